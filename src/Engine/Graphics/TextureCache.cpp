@@ -1,0 +1,3 @@
+#include "Engine/Graphics/TextureCache.h"
+
+void ClearTextures() {}

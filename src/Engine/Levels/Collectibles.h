@@ -1,0 +1,10 @@
+// The collect counters: live collectible components, the level's and the
+// whole game's totals, and what has been collected. The level change updates
+// the totals; collectibles and the HUD own the rest.
+#pragma once
+
+extern int gLiveCollectibles;
+extern int gLevelCollectibleTotal;
+extern int gGameCollectibleTotal;
+extern int gCollectedCount;
+extern int gGameCollectedCount;

@@ -1,0 +1,58 @@
+#include "Engine/Levels/JsonFile.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/DebugOutput.h"
+
+#include <json/reader.h>
+
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace
+{
+void ReportFileProblem(const std::string& line)
+{
+    LogMessage(line);
+    DebugOutput(line);
+}
+}
+
+Json::Value ParseJsonText(const std::string& text, const std::string& sourceName)
+{
+    Json::CharReaderBuilder builder;
+    builder["stackLimit"] = kJsonNestingLimit;
+    Json::Value invalid;
+    if (!builder.validate(&invalid))
+        ReportFileProblem("JSON reader settings rejected: " + invalid.toStyledString());
+
+    Json::Value root;
+    std::string errors;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    try
+    {
+        if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors))
+            ReportFileProblem(sourceName + ": JSON error, keeping what was read before it: " + errors);
+    }
+    catch (const std::exception& error)
+    {
+        // Nesting past the limit throws inside the reader.
+        ReportFileProblem(sourceName + ": JSON error, keeping what was read before it: " + error.what());
+    }
+    return root;
+}
+
+Json::Value ReadJsonFile(const std::string& fileName, const std::string& directory)
+{
+    const std::string path = directory + fileName;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+    {
+        ReportFileProblem(path + ": cannot be opened");
+        return Json::Value();
+    }
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return ParseJsonText(contents.str(), path);
+}

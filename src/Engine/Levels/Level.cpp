@@ -1,0 +1,49 @@
+#include "Engine/Levels/Level.h"
+
+#include "Engine/Audio/SoundSystem.h"
+#include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/LevelCameras.h"
+#include "Engine/Levels/LevelLoader.h"
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/CollisionSystem.h"
+#include "Engine/Physics/Transform2D.h"
+
+void LevelTest::Initialize()
+{
+    SetUpLevelCollisionGroups();
+    CollisionSystem::Instance().ResetLevelSettings();
+}
+
+void LevelTest::Load(const std::string& fileName, const std::string& directory)
+{
+    LoadObjects(fileName, directory);
+    mName = fileName;
+    GameObject* mainCamera = SetUpLevelCameras();
+    if (mainCamera && mainCamera->mTransform)
+    {
+        GameObject* player = FindObjectByName("player");
+        mainCamera->mTransform->mPosition =
+            (player && player->mTransform) ? player->mTransform->mPosition : Vec2{0.0f, 0.0f};
+    }
+    UpdateSound();
+}
+
+void LevelTest::Update()
+{
+    GameObject* player = FindObjectByName("player");
+    if (player)
+        SetMainCameraTarget(player->mTransform);
+}
+
+void LevelTest::Free()
+{
+    GameObjectManager& objects = GameObjectManager::Instance();
+    objects.KillAll();
+    ForgetMainCamera();
+    ClearCollisionGroups();
+    objects.RemoveDead();
+    CollisionSystem::Instance().ClearColliderLists();
+    GraphicsSystem::Instance().ClearLayers();
+    StopAllSounds();
+    ResetListener();
+}

@@ -1,0 +1,47 @@
+#include "Engine/Levels/LevelManager.h"
+
+#include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Levels/Collectibles.h"
+#include "Engine/Messaging/EventDispatcher.h"
+#include "Engine/Physics/CollisionSystem.h"
+
+bool gLevelJustChanged = false;
+
+Level* LevelManager::AddLevel(const std::string& key, std::unique_ptr<Level> level)
+{
+    std::unique_ptr<Level>& stored = mLevels[key];
+    stored = std::move(level);
+    mCurrentLevel = stored.get();
+    return mCurrentLevel;
+}
+
+void LevelManager::RequestLevelChange(const std::string& fileName, const std::string& directory)
+{
+    mPending = true;
+    mNextName = fileName;
+    mNextDirectory = directory;
+}
+
+void LevelManager::ProcessLevelChange()
+{
+    if (!mPending)
+        gLevelJustChanged = false;
+    else if (mCurrentLevel)
+    {
+        mCurrentLevel->Free();
+        if (mCurrentLevel->mName != mNextName)
+            mCurrentLevel->Unload();
+        CollisionSystem::Instance().ClearPreviousContacts();
+        EventDispatcher::Instance().ClearAll();
+        mCurrentLevel->Initialize();
+        GraphicsSystem::Instance().ShowBlackFrame();
+        mCurrentLevel->Load(mNextName, mNextDirectory);
+        gLevelCollectibleTotal = gLiveCollectibles;
+        gGameCollectibleTotal += gLiveCollectibles;
+        gLevelJustChanged = true;
+        gCollectedCount = 0;
+    }
+    mPending = false;
+    mNextName = kNoLevelRequested;
+    mNextDirectory = "Data/Levels/";
+}

@@ -1,0 +1,8 @@
+// The debugger output channel (GL error reports, loader diagnostics): stderr.
+//
+// Usage: DebugOutput("GL error 0x0502 in DrawLayer");
+#pragma once
+
+#include <string>
+
+void DebugOutput(const std::string& text);

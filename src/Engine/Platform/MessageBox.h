@@ -1,0 +1,56 @@
+// Modal message boxes for errors in data (a missing component creator, a bad
+// collision group, a shader that does not compile). Execution continues after
+// the box is dismissed.
+//
+// The back-end is chosen by the program: the game installs SdlMessageBoxes; by
+// default boxes are only recorded, so tests and headless runs never block.
+// SetMessageBoxBackend does not take ownership; nullptr restores the recorder.
+//
+// Usage: ShowMessageBox("Error creating window", "ERROR!", MessageBoxIcon::Error);
+//        GetRecordedMessageBoxes().back().mCaption
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class MessageBoxIcon
+{
+    None,
+    Information,
+    Warning,
+    Error,
+};
+
+struct RecordedMessageBox
+{
+    std::string mCaption;
+    std::string mText;
+    MessageBoxIcon mIcon = MessageBoxIcon::None;
+};
+
+class MessageBoxBackend
+{
+public:
+    virtual ~MessageBoxBackend() = default;
+    virtual void Show(const std::string& text, const std::string& caption, MessageBoxIcon icon) = 0;
+};
+
+class RecordingMessageBoxes : public MessageBoxBackend
+{
+public:
+    void Show(const std::string& text, const std::string& caption, MessageBoxIcon icon) override;
+    std::vector<RecordedMessageBox> mBoxes;
+};
+
+// A real modal box through SDL; falls back to stderr when no display can show it.
+class SdlMessageBoxes : public MessageBoxBackend
+{
+public:
+    void Show(const std::string& text, const std::string& caption, MessageBoxIcon icon) override;
+};
+
+void ShowMessageBox(const std::string& text, const std::string& caption, MessageBoxIcon icon);
+void SetMessageBoxBackend(MessageBoxBackend* backend);
+
+// The default recorder's boxes, oldest first.
+std::vector<RecordedMessageBox>& GetRecordedMessageBoxes();

@@ -1,0 +1,33 @@
+// Where a load currently is (file, object, component, key path), so a value
+// that cannot be read is reported in one line naming all four.
+//
+// The level and archetype loaders and GameObject::FromJson open scopes; the
+// property reader reports through ReportBadValue. Reports go to the log and
+// the debugger output and are counted, so tests can assert on them.
+//
+// Usage: serialization::LoadScope file(serialization::LoadScope::File, "Data/Levels/a.level");
+#pragma once
+
+#include <string>
+
+namespace serialization
+{
+class LoadScope
+{
+public:
+    enum Kind { File, Object, Component, Key };
+    LoadScope(Kind kind, std::string name);
+    ~LoadScope();
+    LoadScope(const LoadScope&) = delete;
+    LoadScope& operator=(const LoadScope&) = delete;
+
+private:
+    Kind mKind;
+    std::string mPrevious;
+};
+
+// "<file>: object "<name>", component "<type>", key "<path>": <problem>"
+void ReportBadValue(const std::string& problem);
+// Number of reports so far in this process.
+int BadValueReportCount();
+}

@@ -1,0 +1,31 @@
+// EngineFixture: a clean engine for each test: no objects, no subscriptions,
+// no pending level change, unpaused, the component table registered, message
+// boxes recorded, and a manual clock so frames run instantly.
+//
+// Usage: class MyTest : public EngineFixture {};  TEST_F(MyTest, X) { RunFrames(3); }
+#pragma once
+
+#include "Engine/Platform/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+void ResetEngine();
+
+class EngineFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the engine headless on a level from tests/Fixtures/Levels/ (or none).
+    void StartHeadless(const std::string& firstLevel = "");
+    void RunFrames(int count);
+
+    ManualClock mClock{1'000'000, 1};
+};
+
+std::string FixtureLevelDirectory();
+// Writes text to a fresh file under the test's temporary directory; returns its directory.
+std::string WriteTempFile(const std::string& fileName, const std::string& text);
