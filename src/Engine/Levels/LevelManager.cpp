@@ -35,7 +35,10 @@ void LevelManager::ProcessLevelChange()
         EventDispatcher::Instance().ClearAll();
         mCurrentLevel->Initialize();
         GraphicsSystem::Instance().ShowBlackFrame();
-        mCurrentLevel->Load(mNextName, mNextDirectory);
+        // Copies: a request made during the load rewrites the pending names.
+        const std::string name = mNextName;
+        const std::string directory = mNextDirectory;
+        mCurrentLevel->Load(name, directory);
         gLevelCollectibleTotal = gLiveCollectibles;
         gGameCollectibleTotal += gLiveCollectibles;
         gLevelJustChanged = true;

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 namespace serialization
 {
@@ -233,7 +234,13 @@ void ReadValue(const Json::Value& in, Serializable& value)
     value.FromJson(NullValue());
 }
 
-std::string ElementKey(size_t index) { return "[" + std::to_string(index) + "]"; }
+std::string ElementKey(size_t index)
+{
+    // Formatted by hand: g++ 12 at -O3 warns falsely about string concatenation here.
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "[%zu]", index);
+    return buffer;
+}
 
 bool RejectNonArray(const Json::Value& in)
 {

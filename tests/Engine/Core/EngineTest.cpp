@@ -1,0 +1,108 @@
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/FrameRateController.h"
+#include "Engine/Core/Globals.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Levels/LevelManager.h"
+#include "Engine/Objects/GameObjectManager.h"
+
+#include "Support/EngineFixture.h"
+#include "Support/RecordingComponents.h"
+
+namespace
+{
+class EngineTest : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        StartHeadless("two-objects.level");
+        Journal().clear();
+    }
+
+    Recorder* AddRecorder(const std::string& label)
+    {
+        Recorder* r = GameObjectManager::Instance().CreateObject(label)->AddComponent<Recorder>();
+        r->mLabel = label;
+        return r;
+    }
+};
+
+TEST_F(EngineTest, StartUpLoadsTheFirstLevelBeforeTheFirstFrameAndLogs)
+{
+    EXPECT_EQ(LevelManager::Instance().mCurrentLevel->mName, "two-objects.level");
+    EXPECT_NE(FindObjectByName("player"), nullptr);
+    EXPECT_NE(GetLogText().find("Resources updated succesfully\n"), std::string::npos);
+    EXPECT_NE(GetLogText().find("Gantry Engine initialized correctly\n"), std::string::npos);
+    EXPECT_DOUBLE_EQ(FRC::FrameRateController::Instance().mDt, 1.0 / 60.0);
+}
+
+TEST_F(EngineTest, ALevelChangeRequestedInUpdateHappensAfterTheFrameIsDone)
+{
+    Recorder* r = AddRecorder("old");
+    r->mOnUpdate = [](Recorder&) { RequestLevelChange("keyed-objects.level", FixtureLevelDirectory()); };
+    RunFrame();
+    // Same frame: Update, LateUpdate, then the change destroys the old objects.
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Update old", "LateUpdate old", "~ old"}));
+    EXPECT_EQ(LevelManager::Instance().mCurrentLevel->mName, "keyed-objects.level");
+    EXPECT_NE(FindObjectByName("first"), nullptr);
+    EXPECT_TRUE(gLevelJustChanged);
+}
+
+TEST_F(EngineTest, AnObjectKilledInUpdateGetsItsLateUpdateAndIsGoneAtTheEndOfTheFrame)
+{
+    Recorder* doomed = AddRecorder("doomed");
+    doomed->mOnUpdate = [](Recorder& self) { self.mOwner->Kill(); };
+    AddRecorder("other");
+    RunFrame();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Update doomed", "Update other", "LateUpdate doomed",
+                                                   "LateUpdate other", "~ doomed"}));
+    EXPECT_EQ(FindObjectByName("doomed"), nullptr);
+}
+
+struct FlagCase
+{
+    bool paused;
+    bool minimized;
+    std::vector<std::string> journal;
+};
+
+class FrameFlagsTest : public EngineTest, public ::testing::WithParamInterface<FlagCase>
+{
+};
+
+TEST_P(FrameFlagsTest, LateUpdateAndLevelChangesRunWhateverTheFlags)
+{
+    AddRecorder("x");
+    gGamePaused = GetParam().paused;
+    gWindowMinimized = GetParam().minimized;
+    RunFrame();
+    EXPECT_EQ(Journal(), GetParam().journal);
+    Journal().clear();
+    RequestLevelChange("keyed-objects.level", FixtureLevelDirectory());
+    RunFrame();
+    EXPECT_EQ(LevelManager::Instance().mCurrentLevel->mName, "keyed-objects.level");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, FrameFlagsTest,
+    ::testing::Values(FlagCase{false, false, {"Update x", "LateUpdate x"}}, FlagCase{true, false, {"LateUpdate x"}},
+                      FlagCase{false, true, {"LateUpdate x"}}, FlagCase{true, true, {"LateUpdate x"}}));
+
+TEST_F(EngineTest, FramesArePacedToASixtiethOfASecond)
+{
+    const double start = NowSeconds();
+    RunFrames(10);
+    const double elapsed = NowSeconds() - start;
+    EXPECT_GE(elapsed, 10.0 / 60.0);
+    EXPECT_LT(elapsed, 10.0 / 60.0 + 0.01);
+}
+
+TEST_F(EngineTest, RunFrameReturnsTheRunningFlag)
+{
+    EXPECT_TRUE(RunFrame());
+    Application::Instance().mRunning = false;
+    EXPECT_FALSE(RunFrame());
+}
+}
