@@ -1,5 +1,6 @@
 #include "Game/ComponentRegistry.h"
 
+#include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Objects/ComponentFactory.h"
 #include "Engine/Objects/TestComponents.h"
 #include "Engine/Physics/Transform2D.h"
@@ -10,5 +11,6 @@ void RegisterAllComponents()
     ComponentFactory& factory = ComponentFactory::Instance();
     factory.Register<Test>("class Test");
     factory.Register<Transform2D>("class Transform2D");
+    factory.Register<Graphics::Camera>("class Graphics::Camera");
     factory.Register<TestPatherino>("class TestPatherino");
 }
