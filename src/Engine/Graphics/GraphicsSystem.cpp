@@ -118,6 +118,8 @@ void GraphicsSystem::Render()
         mLayers[i]->DrawLayer();
     if (mDebugUiFrame)
         mDebugUiFrame();
+    if (mBeforeSwap)
+        mBeforeSwap();
     if (mHasContext)
     {
         glViewport(0, 0, width, height);

@@ -15,6 +15,7 @@
 #include "Engine/Core/Vector.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ public:
 
     // Runs after the layers, before the swap: the debug UI's frame.
     void (*mDebugUiFrame)() = nullptr;
+    // Runs last before the swap, while the back buffer holds the frame (frame capture).
+    std::function<void()> mBeforeSwap;
     // Component IDs of the renderables drawn in the last Render, in draw order.
     std::vector<uint64_t> mDrawnIds;
     uint64_t mFrameCount = 0;

@@ -18,6 +18,26 @@ Texture::~Texture()
 
 bool Texture::Load(const char* path)
 {
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    if (FILE* file = std::fopen(path, "rb"))
+    {
+        int channels = 0;
+        pixels = stbi_load_from_file(file, &width, &height, &channels, 4);
+        std::fclose(file);
+    }
+    if (!pixels)
+    {
+        LoadPixels(nullptr, 0, 0);
+        return false;
+    }
+    LoadPixels(pixels, width, height);
+    stbi_image_free(pixels);
+    return true;
+}
+
+void Texture::LoadPixels(unsigned char* pixels, int width, int height)
+{
     const bool hasContext = GraphicsSystem::Instance().mHasContext;
     if (mGLName)
     {
@@ -25,15 +45,10 @@ bool Texture::Load(const char* path)
             glDeleteTextures(1, &mGLName);
         mGLName = 0;
     }
-    unsigned char* pixels = nullptr;
-    if (FILE* file = std::fopen(path, "rb"))
-    {
-        int channels = 0;
-        pixels = stbi_load_from_file(file, &mWidth, &mHeight, &channels, 4);
-        std::fclose(file);
-    }
     if (!pixels)
-        return false;
+        return;
+    mWidth = width;
+    mHeight = height;
     FlipRowsInPlace(pixels, mWidth, mHeight);
     if (hasContext)
     {
@@ -49,8 +64,6 @@ bool Texture::Load(const char* path)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
-    stbi_image_free(pixels);
-    return true;
 }
 
 void FlipRowsInPlace(unsigned char* pixels, int width, int height)

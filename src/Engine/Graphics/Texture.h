@@ -23,6 +23,8 @@ public:
 
     // Returns whether pixels were decoded.
     bool Load(const char* path);
+    // Takes RGBA rows top row first, as a decoder gives them (flipped in place).
+    void LoadPixels(unsigned char* rgba, int width, int height);
 
     int mWidth = 0;
     int mHeight = 0;

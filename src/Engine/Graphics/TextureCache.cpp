@@ -38,4 +38,11 @@ Graphics::Texture* GetTexture(const std::string& name)
 
 void ClearTextures() { Table().clear(); }
 
+Graphics::Texture* AddTexture(const std::string& name, std::unique_ptr<Graphics::Texture> texture)
+{
+    Graphics::Texture* raw = texture.get();
+    Table()[name] = std::move(texture);
+    return raw;
+}
+
 int TextureLoadCount() { return gTextureLoads; }

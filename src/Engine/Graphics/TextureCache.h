@@ -9,14 +9,14 @@
 // Usage: Graphics::Texture* t = GetTexture("Door on.png");
 #pragma once
 
+#include <memory>
 #include <string>
 
-namespace Graphics
-{
-class Texture;
-}
+#include "Engine/Graphics/Texture.h"
 
 Graphics::Texture* GetTexture(const std::string& name);
 void ClearTextures();
+// Puts a texture made in memory (tests, tools) into the table under name, replacing any.
+Graphics::Texture* AddTexture(const std::string& name, std::unique_ptr<Graphics::Texture> texture);
 // How many files the table has loaded since start (each name once).
 int TextureLoadCount();
