@@ -87,8 +87,8 @@ TEST_F(GraphicsSystemTest, InvisibleAndDisabledAreNotDrawnButStayInTheirLayer)
 TEST_F(GraphicsSystemTest, ALayerWithoutCameraGetsACameraObjectSharedWithLayerZero)
 {
     mGraphics.mLayers[1]->DrawLayer();
-    GameObject* cameraObject = GameObjectManager::Instance().FindObjectByName("camera");
-    ASSERT_NE(cameraObject, nullptr);
+    GameObject* cameraObject = GameObjectManager::Instance().mObjects.back().get();
+    EXPECT_EQ(cameraObject->mName, "camera");
     ASSERT_NE(cameraObject->mTransform, nullptr);
     auto* camera = cameraObject->GetComponent<Graphics::Camera>();
     EXPECT_EQ(mGraphics.GetLayerCamera(1), camera);
