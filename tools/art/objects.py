@@ -330,8 +330,15 @@ def tongue_parts():
     return beg.result(), mid.result(), end.result()
 
 
+def drop():
+    c = Canvas(40, 56)
+    c.part([E(20, 36, 15, 16), P([(8, 30), (20, 3), (32, 30)])], (120, 190, 240), sd=3)
+    c.flat([E(14, 34, 3.5, 5)], (230, 245, 255))
+    return c.result()
+
+
 def build(out):
-    res = {}
+    res = {"Drop.png": drop()}
     res["Ground.png"] = tile_ground()
     res["Ground dirt.png"] = tile_dirt()
     res["Platform.png"] = platform(400, 90)
