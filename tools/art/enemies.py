@@ -317,16 +317,16 @@ def sloth_sheet(kind):
             out.append(c.result())
     elif kind == "sleep2":
         for i in range(8):
-            k = math.sin(math.pi * i / 7)
+            k = math.sin(math.pi * i / 8)
             c = Canvas(SLOTH_W, SLOTH_H)
             draw_sloth(c, breathe=1.5 * k, head=(6 * k, 8 - 4 * k), head_ang=0.25 - 0.4 * k, arms=0.4 * k,
                        mouth="o" if 3 <= i <= 4 else "calm")
             out.append(c.result())
     elif kind == "sleepy":
         for i in range(10):
-            look = math.sin(2 * math.pi * i / 10) * 1.5
+            look = math.sin(2 * math.pi * i / 10 + 0.4) * 1.5
             c = Canvas(SLOTH_W, SLOTH_H)
-            draw_sloth(c, head=(0, 2), head_ang=0.08 * math.sin(2 * math.pi * i / 10), eyes="half", look=look,
+            draw_sloth(c, head=(0, 2), head_ang=0.08 * math.sin(2 * math.pi * i / 10 + 0.4), eyes="half", look=look,
                        mouth="yawn" if i in (6, 7) else "calm")
             out.append(c.result())
     else:  # surprise, then the strike
