@@ -135,7 +135,9 @@ def page(caption_lines, keys, w=900, h=320):
             keycap(c, x, h / 2 - 50, k, w=wk, h=100)
             x += wk + 18
     tx = (x + w - 30) / 2
-    c.text(tx, h / 2, "\n".join(caption_lines), 52 if len(caption_lines) > 1 else 72, INK, spacing=0.3)
+    longest = max(len(line) for line in caption_lines)
+    size = min(52 if len(caption_lines) > 1 else 72, (w - x - 50) / (longest * 0.64))
+    c.text(tx, h / 2, "\n".join(caption_lines), size, INK, spacing=0.3)
     return c.result()
 
 
