@@ -84,7 +84,7 @@ def _save(args):
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
-    jobs = [("player", s) for s in player.sheet_specs()]
+    jobs = [("player", s) for s in player.sheet_table()]
     jobs += [("enemies", i) for i in range(len(enemies.PARTS))]
     jobs += [("player_extras", None), ("objects", None), ("ui", None), ("bg", None)]
     # the slow ones first so the pool stays busy

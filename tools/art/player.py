@@ -648,7 +648,7 @@ def _shift(p, dx):
 
 
 # (body file, head file or None, cell w, cell h, poses, gloves, head cell w, head dx)
-def sheet_specs():
+def sheet_table():
     return [
         ("Idle body.png", "Idle head.png", 105, 180, "idle_frames", True, None, 0),
         ("Idle body_NG.png", None, 105, 180, "idle_frames", False, None, 0),
@@ -686,8 +686,8 @@ def body_without_head(p, w, h, gloves):
     return b
 
 
-def build_sheet(spec):
-    body, head, w, h, fn, gloves, hw, hdx = spec
+def build_sheet(entry):
+    body, head, w, h, fn, gloves, hw, hdx = entry
     poses = globals()[fn]()
     res = {body: sheet([body_without_head(p, w, h, gloves) for p in poses], 1, len(poses))}
     if head:
