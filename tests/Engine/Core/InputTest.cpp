@@ -1,5 +1,7 @@
 #include "Engine/Core/Input.h"
 
+#include "Engine/Core/Globals.h"
+
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/RenderLayer.h"
@@ -169,5 +171,29 @@ TEST_F(InputTest, MouseWorldPositionIsOriginWithoutAMainCamera)
     GraphicsSystem::Instance().mLayers[1]->mCamera.Reset();
     mInput.mCursor = {10, 10};
     EXPECT_EQ(mInput.GetMouseWorldPosition(), (Vec2{0, 0}));
+}
+}
+
+namespace
+{
+class FrameInputTest : public EngineFixture
+{
+};
+
+TEST_F(FrameInputTest, TTogglesTheDebugEditorOncePerPress)
+{
+    StartHeadless();
+    Input& input = Input::Instance();
+    input.HandleMessage(InputMessage::KeyDown, 'T');
+    RunFrames(1);
+    EXPECT_TRUE(gShowDebugEditor);
+    RunFrames(3);
+    EXPECT_TRUE(gShowDebugEditor) << "holding T toggles once";
+    input.HandleMessage(InputMessage::KeyUp, 'T');
+    RunFrames(1);
+    input.HandleMessage(InputMessage::KeyDown, 'T');
+    RunFrames(1);
+    EXPECT_FALSE(gShowDebugEditor);
+    input.Initialize();
 }
 }
