@@ -19,6 +19,7 @@ TEST_F(LevelFramesGLTest, EveryLevelDrawsAFrameWithoutGLErrors)
     const std::filesystem::path directory = std::filesystem::path(QUIB_SOURCE_DIR) / "Data" / "Levels";
     if (!std::filesystem::is_directory(directory))
         GTEST_SKIP() << "no level directory";
+    LoadFixtureLevel("none.level");
     for (const auto& entry : std::filesystem::directory_iterator(directory))
     {
         if (entry.path().extension() != ".level")
