@@ -2,6 +2,8 @@
 
 #include "Engine/Objects/ComponentFactory.h"
 #include "Engine/Objects/TestComponents.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 
 void RegisterAllComponents()
@@ -10,5 +12,7 @@ void RegisterAllComponents()
     ComponentFactory& factory = ComponentFactory::Instance();
     factory.Register<Test>("class Test");
     factory.Register<Transform2D>("class Transform2D");
+    factory.Register<RigidBody>("struct RigidBody");
+    factory.Register<Collider>("class Collider");
     factory.Register<TestPatherino>("class TestPatherino");
 }
