@@ -62,6 +62,12 @@ void PhysicsFixture::TearDown()
     ResetCollisionSystem();
 }
 
+void PhysicsFixture::StartLevel(const std::string& firstLevel)
+{
+    ClearCollisionGroups();
+    StartHeadless(firstLevel);
+}
+
 GameObject* PhysicsFixture::MakeBox(const std::string& name, Vec2 position, Vec2 size, bool isStatic,
                                     const std::string& group)
 {

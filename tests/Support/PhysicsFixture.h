@@ -43,6 +43,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Starts the engine on a fixture level; the engine registers its own groups.
+    void StartLevel(const std::string& firstLevel);
     // An object with a transform, a body (dynamic unless isStatic) and a collider in the group.
     GameObject* MakeBox(const std::string& name, Vec2 position, Vec2 size, bool isStatic,
                         const std::string& group = "default");

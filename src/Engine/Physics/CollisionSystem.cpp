@@ -30,6 +30,9 @@ void EraseContacts(std::vector<ContactRecord>& records, const Collider* collider
                   records.end());
 }
 
+// A static body is immovable even before its first Update has zeroed its inverse mass.
+float EffectiveInverseMass(const RigidBody* body) { return body && !body->isStatic ? body->mInvMass : 0.0f; }
+
 bool HasPair(const std::vector<ContactRecord>& records, const ContactRecord& record)
 {
     return std::any_of(records.begin(), records.end(),
@@ -103,8 +106,8 @@ void CollisionSystem::TestPair(Collider* a, Collider* b)
 
     RigidBody* bodyA = a->GetBody();
     RigidBody* bodyB = b->GetBody();
-    const float iA = bodyA ? bodyA->mInvMass : 0.0f;
-    const float iB = bodyB ? bodyB->mInvMass : 0.0f;
+    const float iA = EffectiveInverseMass(bodyA);
+    const float iB = EffectiveInverseMass(bodyB);
     const float s = iA + iB;
     if (s == 0.0f)
         return;
