@@ -1,5 +1,6 @@
 #include "Game/ComponentRegistry.h"
 
+#include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Objects/ComponentFactory.h"
 #include "Engine/Objects/TestComponents.h"
 #include "Engine/Physics/Collider.h"
@@ -13,6 +14,7 @@ void RegisterAllComponents()
     factory.Register<Test>("class Test");
     factory.Register<Transform2D>("class Transform2D");
     factory.Register<RigidBody>("struct RigidBody");
+    factory.Register<Graphics::Camera>("class Graphics::Camera");
     factory.Register<Collider>("class Collider");
     factory.Register<TestPatherino>("class TestPatherino");
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 namespace serialization
 {
@@ -50,6 +51,20 @@ bool AsNumber(const Json::Value& in, double& out)
     }
 }
 
+// A number (or bool) converted to T when it lies in [low, high]; otherwise 0, reported.
+template <typename T>
+void ReadNumber(const Json::Value& in, T& value, double low, double high, const char* expected)
+{
+    double number = 0.0;
+    value = T(0);
+    if (!AsNumber(in, number))
+        Reject(in, expected, "0");
+    else if (std::isfinite(number) && number >= low && number <= high)
+        value = static_cast<T>(number);
+    else
+        ReportBadValue(std::string("number out of range for ") + expected + "; using 0");
+}
+
 void ReadFloatElements(const Json::Value& in, float* elements, int count, const char* expected, const char* fallback)
 {
     for (int i = 0; i < count; ++i)
@@ -66,6 +81,13 @@ void ReadFloatElements(const Json::Value& in, float* elements, int count, const 
         LoadScope key(LoadScope::Key, ElementKey(static_cast<size_t>(i)));
         ReadValue(in[static_cast<Json::ArrayIndex>(i)], elements[i]);
     }
+}
+
+void WriteFloatElements(Json::Value& out, std::initializer_list<float> elements)
+{
+    out = Json::Value(Json::arrayValue);
+    for (float element : elements)
+        out.append(static_cast<double>(element));
 }
 }
 
@@ -95,21 +117,9 @@ void WriteValue(Json::Value& out, bool value) { out = value; }
 void WriteValue(Json::Value& out, uint64_t value) { out = Json::UInt64(value); }
 void WriteValue(Json::Value& out, const ObjectRef& value) { out = Json::UInt64(value.mId); }
 
-void WriteValue(Json::Value& out, const Vec2& value)
-{
-    out = Json::Value(Json::arrayValue);
-    out.append(static_cast<double>(value.x));
-    out.append(static_cast<double>(value.y));
-}
+void WriteValue(Json::Value& out, const Vec2& value) { WriteFloatElements(out, {value.x, value.y}); }
 
-void WriteValue(Json::Value& out, const Vec4& value)
-{
-    out = Json::Value(Json::arrayValue);
-    out.append(static_cast<double>(value.x));
-    out.append(static_cast<double>(value.y));
-    out.append(static_cast<double>(value.z));
-    out.append(static_cast<double>(value.w));
-}
+void WriteValue(Json::Value& out, const Vec4& value) { WriteFloatElements(out, {value.x, value.y, value.z, value.w}); }
 
 void WriteValue(Json::Value& out, const Serializable& value)
 {
@@ -131,40 +141,14 @@ void ReadValue(const Json::Value& in, std::string& value)
     }
 }
 
-void ReadValue(const Json::Value& in, float& value)
-{
-    double number = 0.0;
-    if (AsNumber(in, number) && std::isfinite(number) && std::fabs(number) <= FLT_MAX)
-    {
-        value = static_cast<float>(number);
-        return;
-    }
-    value = 0.0f;
-    if (AsNumber(in, number))
-        ReportBadValue("number out of range for a float; using 0");
-    else
-        Reject(in, "a number", "0");
-}
+void ReadValue(const Json::Value& in, float& value) { ReadNumber(in, value, -FLT_MAX, FLT_MAX, "a float"); }
 
 void ReadValue(const Json::Value& in, int& value)
 {
-    double number = 0.0;
     if (in.isInt())
-    {
         value = in.asInt();
-        return;
-    }
-    if (AsNumber(in, number) && std::isfinite(number) && number > static_cast<double>(INT_MIN) - 1.0 &&
-        number < static_cast<double>(INT_MAX) + 1.0)
-    {
-        value = static_cast<int>(number);
-        return;
-    }
-    value = 0;
-    if (AsNumber(in, number))
-        ReportBadValue("number out of range for an integer; using 0");
     else
-        Reject(in, "an integer", "0");
+        ReadNumber(in, value, INT_MIN, INT_MAX, "an integer");
 }
 
 void ReadValue(const Json::Value& in, bool& value)
@@ -183,23 +167,11 @@ void ReadValue(const Json::Value& in, bool& value)
 
 void ReadValue(const Json::Value& in, uint64_t& value)
 {
-    double number = 0.0;
+    // Exact for IDs past 2^53; other numbers go through double.
     if (in.isUInt64())
-    {
         value = in.asUInt64();
-        return;
-    }
-    // 2^64 as a double: the first value past the range.
-    if (AsNumber(in, number) && std::isfinite(number) && number >= 0.0 && number < 18446744073709551616.0)
-    {
-        value = static_cast<uint64_t>(number);
-        return;
-    }
-    value = 0;
-    if (AsNumber(in, number))
-        ReportBadValue("number out of range for an object ID; using 0");
     else
-        Reject(in, "an object ID", "0");
+        ReadNumber(in, value, 0.0, std::nextafter(18446744073709551616.0, 0.0), "an object ID");
 }
 
 void ReadValue(const Json::Value& in, ObjectRef& value)

@@ -68,6 +68,11 @@ struct FlagCase
     std::vector<std::string> journal;
 };
 
+void PrintTo(const FlagCase& c, std::ostream* os)
+{
+    *os << (c.paused ? "paused" : "running") << (c.minimized ? ", minimised" : "");
+}
+
 class FrameFlagsTest : public EngineTest, public ::testing::WithParamInterface<FlagCase>
 {
 };

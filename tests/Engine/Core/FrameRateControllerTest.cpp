@@ -22,6 +22,8 @@ struct WorkCase
     double expectedDt;
 };
 
+void PrintTo(const WorkCase& c, std::ostream* os) { *os << c.work << " s of work"; }
+
 class FrameTimeTest : public FrameRateControllerTest, public ::testing::WithParamInterface<WorkCase>
 {
 };

@@ -47,6 +47,11 @@ struct PauseCase
     bool updates;
 };
 
+void PrintTo(const PauseCase& c, std::ostream* os)
+{
+    *os << (c.paused ? "paused" : "running") << ", mode " << c.mode << (c.whenPaused ? ", updates when paused" : "");
+}
+
 class UpdateRulesTest : public GameObjectManagerTest, public ::testing::WithParamInterface<PauseCase>
 {
 };

@@ -19,6 +19,8 @@ struct SplitCase
     std::vector<std::string> names;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << "\"" << c.literal << "\""; }
+
 class SplitTest : public ::testing::TestWithParam<SplitCase>
 {
 };
@@ -157,6 +159,8 @@ struct BadValueCase
     const char* key;
     const char* json;
 };
+
+void PrintTo(const BadValueCase& c, std::ostream* os) { *os << c.key << " = " << c.json; }
 
 class BadValueTest : public ::testing::TestWithParam<BadValueCase>
 {
