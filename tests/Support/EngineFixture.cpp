@@ -58,7 +58,7 @@ void EngineFixture::StartHeadless(const std::string& firstLevel)
     StartUpOptions options;
     options.headless = true;
     options.hooks.registerAllComponents = &RegisterAllComponents;
-    options.firstLevel = firstLevel.empty() ? "none.level" : firstLevel;
+    options.firstLevel = firstLevel;
     options.firstLevelDirectory = FixtureLevelDirectory();
     StartUp(options);
 }

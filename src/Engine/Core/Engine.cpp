@@ -27,8 +27,12 @@ void StartUp(const StartUpOptions& options)
     if (!levels.mLevels.count("GenericLevel"))
         levels.AddLevel("GenericLevel", std::make_unique<LevelTest>());
     levels.mCurrentLevel = levels.mLevels["GenericLevel"].get();
-    levels.RequestLevelChange(options.firstLevel, options.firstLevelDirectory);
-    levels.ProcessLevelChange();
+    // Tools and tests may start without a level.
+    if (!options.firstLevel.empty())
+    {
+        levels.RequestLevelChange(options.firstLevel, options.firstLevelDirectory);
+        levels.ProcessLevelChange();
+    }
     if (options.hooks.setUpDebugEditor)
         options.hooks.setUpDebugEditor();
     FRC::FrameRateController::Instance().Initialize();

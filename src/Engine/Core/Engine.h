@@ -25,6 +25,7 @@ struct StartUpOptions
 {
     bool headless = false;
     GameHooks hooks;
+    // Empty: start without loading a level.
     std::string firstLevel = "OrvantaLogo.level";
     std::string firstLevelDirectory = "Data/Levels/";
 };

@@ -1,5 +1,5 @@
-// The in-memory start-up log. LogMessage appends a line; the game never reads
-// it back, tests and the debug window may.
+// The in-memory log. LogMessage appends a line; the game never reads it back,
+// tests and the debug window may. It keeps the most recent 128-256 KB.
 //
 // Usage: LogMessage("Resources updated succesfully");
 #pragma once

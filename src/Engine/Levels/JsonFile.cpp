@@ -1,7 +1,6 @@
 #include "Engine/Levels/JsonFile.h"
 
-#include "Engine/Core/Log.h"
-#include "Engine/Platform/DebugOutput.h"
+#include "Engine/Serialization/LoadContext.h"
 
 #include <json/reader.h>
 
@@ -10,14 +9,7 @@
 #include <memory>
 #include <sstream>
 
-namespace
-{
-void ReportFileProblem(const std::string& line)
-{
-    LogMessage(line);
-    DebugOutput(line);
-}
-}
+using serialization::ReportLoadProblem;
 
 Json::Value ParseJsonText(const std::string& text, const std::string& sourceName)
 {
@@ -25,7 +17,7 @@ Json::Value ParseJsonText(const std::string& text, const std::string& sourceName
     builder["stackLimit"] = kJsonNestingLimit;
     Json::Value invalid;
     if (!builder.validate(&invalid))
-        ReportFileProblem("JSON reader settings rejected: " + invalid.toStyledString());
+        ReportLoadProblem("JSON reader settings rejected: " + invalid.toStyledString());
 
     Json::Value root;
     std::string errors;
@@ -33,12 +25,12 @@ Json::Value ParseJsonText(const std::string& text, const std::string& sourceName
     try
     {
         if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors))
-            ReportFileProblem(sourceName + ": JSON error, keeping what was read before it: " + errors);
+            ReportLoadProblem(sourceName + ": JSON error, keeping what was read before it: " + errors);
     }
     catch (const std::exception& error)
     {
         // Nesting past the limit throws inside the reader.
-        ReportFileProblem(sourceName + ": JSON error, keeping what was read before it: " + error.what());
+        ReportLoadProblem(sourceName + ": JSON error, keeping what was read before it: " + error.what());
     }
     return root;
 }
@@ -49,7 +41,7 @@ Json::Value ReadJsonFile(const std::string& fileName, const std::string& directo
     std::ifstream file(path, std::ios::binary);
     if (!file)
     {
-        ReportFileProblem(path + ": cannot be opened");
+        ReportLoadProblem(path + ": cannot be opened");
         return Json::Value();
     }
     std::ostringstream contents;

@@ -27,7 +27,7 @@ void GameObject::Kill()
 {
     mAlive = false;
     for (auto& component : mComponents)
-        component->Kill();
+        component->mAlive = false;
 }
 
 void GameObject::FromJson(const Json::Value& node)

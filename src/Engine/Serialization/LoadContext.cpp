@@ -33,6 +33,7 @@ std::string& Slot(LoadScope::Kind kind)
 }
 
 int gReportCount = 0;
+int gProblemCount = 0;
 }
 
 LoadScope::LoadScope(Kind kind, std::string name) : mKind(kind), mPrevious(Slot(kind))
@@ -53,9 +54,17 @@ void ReportBadValue(const std::string& problem)
     std::string line = c.mFile + ": object \"" + c.mObject + "\", component \"" + c.mComponent + "\", key \"" + c.mKey +
                        "\": " + problem;
     ++gReportCount;
+    ReportLoadProblem(line);
+}
+
+int BadValueReportCount() { return gReportCount; }
+
+void ReportLoadProblem(const std::string& line)
+{
+    ++gProblemCount;
     LogMessage(line);
     DebugOutput(line);
 }
 
-int BadValueReportCount() { return gReportCount; }
+int LoadProblemCount() { return gProblemCount; }
 }

@@ -28,6 +28,11 @@ private:
 
 // "<file>: object "<name>", component "<type>", key "<path>": <problem>"
 void ReportBadValue(const std::string& problem);
-// Number of reports so far in this process.
+// Number of bad-value reports so far in this process.
 int BadValueReportCount();
+
+// Any other problem with content (a file that cannot be read or parsed), as one line.
+void ReportLoadProblem(const std::string& line);
+// Number of load problems of either kind so far in this process.
+int LoadProblemCount();
 }
