@@ -1,6 +1,7 @@
 #include "Game/ComponentRegistry.h"
 
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
+#include "Engine/Graphics/GraphicsComponents/CameraParallax.h"
 #include "Engine/Objects/ComponentFactory.h"
 #include "Engine/Objects/TestComponents.h"
 #include "Engine/Physics/Collider.h"
@@ -15,6 +16,7 @@ void RegisterAllComponents()
     factory.Register<Transform2D>("class Transform2D");
     factory.Register<RigidBody>("struct RigidBody");
     factory.Register<Graphics::Camera>("class Graphics::Camera");
+    factory.Register<Graphics::CameraParallax>("class Graphics::CameraParallax");
     factory.Register<Collider>("class Collider");
     factory.Register<TestPatherino>("class TestPatherino");
 }
