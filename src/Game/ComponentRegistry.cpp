@@ -1,5 +1,6 @@
 #include "Game/ComponentRegistry.h"
 
+#include "Engine/Audio/SoundPlayer.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Objects/ComponentFactory.h"
 #include "Engine/Objects/TestComponents.h"
@@ -17,4 +18,5 @@ void RegisterAllComponents()
     factory.Register<Graphics::Camera>("class Graphics::Camera");
     factory.Register<Collider>("class Collider");
     factory.Register<TestPatherino>("class TestPatherino");
+    factory.Register<SoundPlayer>("class SoundPlayer");
 }
