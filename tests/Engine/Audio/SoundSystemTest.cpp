@@ -1,5 +1,6 @@
 #include "Engine/Audio/SoundSystem.h"
 
+#include "Engine/Core/Globals.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
@@ -163,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DistanceCase{"At400FullBase", 400.0f, 1.0f, 1.0f, 1.0f},
                       DistanceCase{"At400CappedByBaseAndMaster", 400.0f, 0.6f, 0.5f, 0.3f},
                       DistanceCase{"At0", 0.0f, 0.05f, 1.0f, 0.05f},
+                      // Inside 500 the curve is taken at distance 1 (f = 1.44), so a loud base still counts.
+                      DistanceCase{"At400LoudBase", 400.0f, 1.3f, 0.5f, 0.65f},
                       DistanceCase{"At500", 500.0f, 1.0f, 1.0f, 1.0f},
                       DistanceCase{"At1750Quarter", 1750.0f, 1.0f, 1.0f, 0.25f},
                       DistanceCase{"At1750TimesMaster", 1750.0f, 1.0f, 0.5f, 0.125f},
@@ -373,3 +376,28 @@ INSTANTIATE_TEST_SUITE_P(Failures, SoundStartFailureTest,
                          ::testing::Values(StartFailure{"CreateFails", true, false},
                                            StartFailure{"InitFails", false, true}),
                          [](const ::testing::TestParamInfo<StartFailure>& info) { return std::string(info.param.name); });
+
+class SoundInTheEngineTest : public RecordingAudioFixture
+{
+};
+
+TEST_F(SoundInTheEngineTest, StartUpRestartsTheSystemAndEveryFrameUpdatesItEvenPausedOrMinimised)
+{
+    StartHeadless();
+    // Start-up starts it once, the resource rescan releases that one and starts another.
+    ASSERT_EQ(mFakes.size(), 2u);
+    EXPECT_TRUE(mFakes[0]->mReleased);
+    EXPECT_FALSE(mFakes[1]->mReleased);
+    EXPECT_EQ(mFakes[1]->mInitChannels, 100);
+    EXPECT_EQ(SoundSystem::Instance().mFreeVoices.size(), 100u);
+
+    int before = mAudio->mUpdates;
+    gGamePaused = true;
+    RunFrames(2);
+    gGamePaused = false;
+    gWindowMinimized = true;
+    gMasterVolume = 1.4f;
+    RunFrames(2);
+    EXPECT_EQ(mAudio->mUpdates, before + 4);
+    EXPECT_FLOAT_EQ(gMasterVolume, 1.0f);
+}
