@@ -176,3 +176,25 @@ TEST_F(SdlMixerAudioTest, SoundSystemOnTheRealLayerHasAHundredVoices)
     StopAllSounds();
     EXPECT_EQ(SoundSystem::Instance().mFreeVoices.size(), 100u);
 }
+
+TEST_F(SdlMixerAudioTest, EveryShippedSoundLoads)
+{
+    ResourceManager& resources = ResourceManager::Instance();
+    resources.mSoundFiles.clear();
+    ResourceManager::ListDirectory(std::string(QUIB_SOURCE_DIR) + "/" + kSoundDirectory, resources.mSoundFiles);
+    if (resources.mSoundFiles.empty())
+        GTEST_SKIP() << "no sounds in " << kSoundDirectory;
+    mPreviousDirectory = std::filesystem::current_path();
+    std::filesystem::current_path(QUIB_SOURCE_DIR);
+    ASSERT_TRUE(StartSound(100));
+    int loaded = 0;
+    for (const std::string& name : resources.mSoundFiles)
+    {
+        // The folder listing is unfiltered (".keep" and the like).
+        if (!name.ends_with(".wav"))
+            continue;
+        EXPECT_NE(GetSound(name), nullptr) << name;
+        ++loaded;
+    }
+    EXPECT_GT(loaded, 0);
+}
