@@ -1,5 +1,7 @@
 #include "Support/EngineFixture.h"
 
+#include "Engine/Audio/AudioBackend.h"
+#include "Engine/Audio/RecordingAudio.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/FrameRateController.h"
@@ -43,6 +45,8 @@ void ResetEngine()
 void EngineFixture::SetUp()
 {
     SetClock(&mClock);
+    // Unit tests never depend on the machine's audio device.
+    SetAudioBackendFactory([] { return std::unique_ptr<AudioBackend>(std::make_unique<RecordingAudio>()); });
     RegisterAllComponents();
     ResetEngine();
 }
@@ -50,6 +54,7 @@ void EngineFixture::SetUp()
 void EngineFixture::TearDown()
 {
     ResetEngine();
+    SetAudioBackendFactory({});
     SetClock(nullptr);
 }
 

@@ -1,6 +1,7 @@
 // EngineFixture: a clean engine for each test: no objects, no subscriptions,
 // no pending level change, unpaused, the component table registered, message
-// boxes recorded, and a manual clock so frames run instantly.
+// boxes recorded, sound on the recording back-end, and a manual clock so
+// frames run instantly.
 //
 // Usage: class MyTest : public EngineFixture {};  TEST_F(MyTest, X) { RunFrames(3); }
 #pragma once

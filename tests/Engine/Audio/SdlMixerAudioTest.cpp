@@ -68,6 +68,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
+        SetAudioBackendFactory({});  // the real layer, on the dummy driver
         if (const char* driver = std::getenv("SDL_AUDIODRIVER"))
             mOldDriver = driver;
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -170,6 +171,7 @@ TEST_F(SdlMixerAudioTest, SoundSystemOnTheRealLayerHasAHundredVoices)
         UpdateSound();
     }
     EXPECT_EQ(SoundSystem::Instance().mActiveVoices.size(), 99u);
+    ASSERT_FALSE(SoundSystem::Instance().mFreeVoices.empty());
     EXPECT_EQ(SoundSystem::Instance().mFreeVoices.back(), beep);
     EXPECT_NE(PlaySound("beep.wav"), nullptr);
 
