@@ -112,16 +112,27 @@ Sound* GetSound(const std::string& name)
     return &(system.mSounds[name] = sound);
 }
 
-SoundVoice* PlaySound(const std::string& name)
+namespace
+{
+// The sound is looked up first, so a missing one never holds a voice.
+SoundVoice* StartVoice(const std::string& name, bool paused)
 {
     Sound* sound = GetSound(name);
     if (!sound)
         return nullptr;
     SoundVoice* voice = AcquireVoice();
+    if (voice)
+        System().mSystem->PlaySound(sound->mSound, paused, &voice->mChannel);
+    return voice;
+}
+}
+
+SoundVoice* PlaySound(const std::string& name)
+{
+    SoundVoice* voice = StartVoice(name, false);
     if (!voice)
         return nullptr;
     AudioBackend& backend = *System().mSystem;
-    backend.PlaySound(sound->mSound, false, &voice->mChannel);
     if (voice->mChannel)
     {
         voice->SetPaused(false);
@@ -135,14 +146,10 @@ SoundVoice* PlaySound(const std::string& name)
 
 SoundVoice* PlayLoopedSound(const std::string& name, GameObject* source, bool startPaused)
 {
-    Sound* sound = GetSound(name);
-    if (!sound)
-        return nullptr;
-    SoundVoice* voice = AcquireVoice();
+    SoundVoice* voice = StartVoice(name, startPaused);
     if (!voice)
         return nullptr;
     AudioBackend& backend = *System().mSystem;
-    backend.PlaySound(sound->mSound, startPaused, &voice->mChannel);
     voice->mPaused = startPaused;
     voice->SetPaused(startPaused);
     voice->mLooping = true;
