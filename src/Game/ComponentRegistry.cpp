@@ -3,6 +3,7 @@
 #include "Engine/Objects/ComponentFactory.h"
 #include "Engine/Objects/TestComponents.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/StateMachine/StateMachine.h"
 
 void RegisterAllComponents()
 {
@@ -10,5 +11,6 @@ void RegisterAllComponents()
     ComponentFactory& factory = ComponentFactory::Instance();
     factory.Register<Test>("class Test");
     factory.Register<Transform2D>("class Transform2D");
+    factory.Register<StateMachine>("class StateMachine");
     factory.Register<TestPatherino>("class TestPatherino");
 }
