@@ -1,7 +1,10 @@
 // quib: the game. Everything lives in the library; this only picks the
-// platform back-ends and runs the loop.
+// platform back-ends, opens the window and runs the loop.
+#include "Editor/DebugUi.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
+#include "Engine/Core/Globals.h"
+#include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Platform/MessageBox.h"
 #include "Engine/Platform/ProgramDirectory.h"
 #include "Game/ComponentRegistry.h"
@@ -24,13 +27,15 @@ int main()
     std::signal(SIGTERM, OnQuitSignal);
 
     StartUpOptions options;
-    options.headless = true;
     options.hooks.registerAllComponents = &RegisterAllComponents;
+    options.hooks.setUpDebugEditor = &SetUpDebugEditor;
     StartUp(options);
     bool running = true;
     while (running)
     {
         running = RunFrame() && !gQuitRequested;
+        // A black frame set by a level change lasts only until here.
+        GraphicsSystem::Instance().SetClearColor(kClearColor);
     }
     ShutDown();
     return 0;

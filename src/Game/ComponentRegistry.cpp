@@ -1,5 +1,10 @@
 #include "Game/ComponentRegistry.h"
 
+#include "Engine/Graphics/GraphicsComponents/AnimComp.h"
+#include "Engine/Graphics/GraphicsComponents/Camera.h"
+#include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
+#include "Engine/Graphics/GraphicsComponents/LineRenderer.h"
+#include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Objects/ComponentFactory.h"
 #include "Engine/Objects/TestComponents.h"
 #include "Engine/Physics/Transform2D.h"
@@ -11,6 +16,11 @@ void RegisterAllComponents()
     ComponentFactory& factory = ComponentFactory::Instance();
     factory.Register<Test>("class Test");
     factory.Register<Transform2D>("class Transform2D");
+    factory.Register<Graphics::Renderable>("class Graphics::Renderable");
+    factory.Register<Graphics::Camera>("class Graphics::Camera");
+    factory.Register<Graphics::AnimComp>("class Graphics::AnimComp");
     factory.Register<StateMachine>("class StateMachine");
+    factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
     factory.Register<TestPatherino>("class TestPatherino");
+    factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
 }

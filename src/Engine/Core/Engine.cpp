@@ -3,13 +3,18 @@
 #include "Engine/Audio/SoundSystem.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/FrameRateController.h"
+#include "Engine/Core/Gamepad.h"
 #include "Engine/Core/Globals.h"
+#include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Levels/ResourceManager.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/CollisionSystem.h"
+#include "Engine/Platform/GLContext.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Platform/WindowEvents.h"
 
 #include <memory>
 
@@ -19,6 +24,13 @@ void StartUp(const StartUpOptions& options)
         options.hooks.registerAllComponents();
     if (options.headless)
         Application::Instance().mRunning = true;
+    else
+    {
+        CreateAppWindow(1280.0f, 720.0f);
+        Window* window = Application::Instance().mWindow;
+        void* context = CreateGLContext(window ? window->mHandle : nullptr);
+        GraphicsSystem::Instance().SetContext(context ? window->mHandle : nullptr, context);
+    }
     GraphicsSystem::Instance().StartUp();
     RegisterCollisionGroup("default");
     StartSound(100);
@@ -35,7 +47,9 @@ void StartUp(const StartUpOptions& options)
     }
     if (options.hooks.setUpDebugEditor)
         options.hooks.setUpDebugEditor();
+    Input::Instance().Initialize();
     FRC::FrameRateController::Instance().Initialize();
+    CountGamepads();
     LogMessage("Gantry Engine initialized correctly");
 }
 
@@ -46,8 +60,13 @@ bool RunFrame()
     LevelManager& levels = LevelManager::Instance();
 
     frc.StartFrame();
+    PollGamepads();
+    Input::Instance().Update();
+    PumpWindowEvents();
     if (levels.mCurrentLevel)
         levels.mCurrentLevel->Update();
+    if (Input::Instance().IsTriggered('T'))
+        gShowDebugEditor = !gShowDebugEditor;
     if (!gWindowMinimized)
     {
         if (!gGamePaused)

@@ -1,13 +1,191 @@
 #include "Engine/Graphics/GraphicsSystem.h"
 
-void GraphicsSystem::StartUp() {}
+#include "Engine/Core/Application.h"
+#include "Engine/Graphics/GLErrors.h"
+#include "Engine/Graphics/GraphicsComponents/Camera.h"
+#include "Engine/Graphics/Mesh.h"
+#include "Engine/Graphics/RenderLayer.h"
+#include "Engine/Graphics/Shader.h"
+#include "Engine/Platform/Window.h"
 
-void GraphicsSystem::RenderFrame() {}
+#include <GL/glew.h>
+#include <SDL.h>
 
-void GraphicsSystem::SetClearColor(const Vec4&) {}
+GraphicsSystem::GraphicsSystem() = default;
+GraphicsSystem::~GraphicsSystem() = default;
 
-void GraphicsSystem::RemoveDeadRenderables() {}
+const std::vector<std::string>& ShaderFiles()
+{
+    static const std::vector<std::string> files = {
+        "./Shader/basic.vs", "./Shader/basic.fs", "./Shader/Animations.vs", "./Shader/Animations.fs",
+        "./Shader/Lines.vs", "./Shader/Lines.fs", "./Shader/Text.vs",       "./Shader/Text.fs"};
+    return files;
+}
 
-void GraphicsSystem::ClearLayers() {}
+void GraphicsSystem::SetContext(SDL_Window* window, void* glContext)
+{
+    mDeviceContext = window;
+    mGLContext = glContext;
+    mHasContext = window && glContext;
+}
 
-void GraphicsSystem::ShowBlackFrame() {}
+void GraphicsSystem::StartUp()
+{
+    if (mStarted)
+        return;
+    mStarted = true;
+    if (mHasContext)
+    {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    CreateLayers();
+    LoadShaders();
+    CreateQuadMesh();
+    SetClearColor({0.0f, 0.0f, 0.0f, 1.0f});
+    Render();
+}
+
+void GraphicsSystem::CreateLayers()
+{
+    static const char* const names[kLayerCount] = {"Foreground", "Playzone", "Background 1", "Background 2",
+                                                   "Background 3"};
+    mLayers.clear();
+    for (int i = 0; i < kLayerCount; ++i)
+        mLayers.push_back(std::make_unique<RenderLayer>(names[i], i));
+}
+
+void GraphicsSystem::LoadShaders()
+{
+    mPrograms.clear();
+    mShaders.clear();
+    const auto& files = ShaderFiles();
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        auto shader = std::make_unique<Shader>(files[i], i % 2 == 0 ? Shader::kVertex : Shader::kFragment);
+        shader->ReadSource();
+        shader->Compile();
+        mShaders.push_back(std::move(shader));
+    }
+    for (size_t i = 0; i + 1 < mShaders.size(); i += 2)
+    {
+        auto program = std::make_unique<ShaderProgram>(mShaders[i].get(), mShaders[i + 1].get());
+        program->Link();
+        mPrograms.push_back(std::move(program));
+    }
+}
+
+void GraphicsSystem::CreateQuadMesh()
+{
+    mQuadMesh = std::make_unique<Mesh>(true);
+    FillUnitQuad(*mQuadMesh);
+    mQuadMesh->Upload(false);
+}
+
+void GraphicsSystem::RenderFrame()
+{
+    Application& app = Application::Instance();
+    if (Window* window = app.mWindow; window && window->mHandle)
+    {
+        Vec2 outer;
+        if (window->MeasureOuterSize(outer) && (outer.x != window->mWidth || outer.y != window->mHeight))
+        {
+            window->SetSize(outer.x, outer.y);
+            RefreshCameras();
+        }
+    }
+    Render();
+}
+
+void GraphicsSystem::Render()
+{
+    ++mFrameCount;
+    mDrawnIds.clear();
+    const Application& app = Application::Instance();
+    const GLsizei width = static_cast<GLsizei>(app.mClientWidth);
+    const GLsizei height = static_cast<GLsizei>(app.mClientHeight);
+    if (mHasContext)
+    {
+        // A scissor left from a smaller window must not clip the clear.
+        const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (scissor)
+            glEnable(GL_SCISSOR_TEST);
+        glViewport(0, 0, width, height);
+    }
+    for (int i = static_cast<int>(mLayers.size()) - 1; i >= 0; --i)
+        mLayers[i]->DrawLayer();
+    if (mDebugUiFrame)
+        mDebugUiFrame();
+    if (mBeforeSwap)
+        mBeforeSwap();
+    if (mHasContext)
+    {
+        glViewport(0, 0, width, height);
+        SDL_GL_SwapWindow(mDeviceContext);
+        glFinish();
+    }
+}
+
+void GraphicsSystem::SetClearColor(const Vec4& color)
+{
+    if (mHasContext)
+        glClearColor(color.x, color.y, color.z, color.w);
+}
+
+void GraphicsSystem::RemoveDeadRenderables()
+{
+    for (auto& layer : mLayers)
+        layer->RemoveDead();
+}
+
+void GraphicsSystem::ClearLayers()
+{
+    for (auto& layer : mLayers)
+        layer->mRenderables.clear();
+}
+
+void GraphicsSystem::RefreshCameras()
+{
+    if (mLayers.size() < 2)
+        return;
+    // Layer 1's camera runs twice: once first, once in the pass over 1..4.
+    for (int index : {1, 0})
+        if (Graphics::Camera* camera = GetLayerCamera(index))
+            camera->Update();
+    for (int index = 1; index < kLayerCount; ++index)
+    {
+        Graphics::Camera* camera = GetLayerCamera(index);
+        if (!camera)
+            break;
+        camera->Update();
+    }
+}
+
+void GraphicsSystem::ShowBlackFrame()
+{
+    if (!mHasContext)
+        return;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(mDeviceContext);
+    glFinish();
+}
+
+ShaderProgram* GraphicsSystem::GetProgram(int index) const
+{
+    return index >= 0 && index < static_cast<int>(mPrograms.size()) ? mPrograms[index].get() : nullptr;
+}
+
+RenderLayer* GraphicsSystem::GetLayer(int index) const
+{
+    return index >= 0 && index < static_cast<int>(mLayers.size()) ? mLayers[index].get() : nullptr;
+}
+
+Graphics::Camera* GraphicsSystem::GetLayerCamera(int index) const
+{
+    RenderLayer* layer = GetLayer(index);
+    return layer ? layer->mCamera.Get() : nullptr;
+}

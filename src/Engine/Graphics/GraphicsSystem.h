@@ -1,9 +1,12 @@
-// GraphicsSystem: the renderer. Draws a whole frame (RenderFrame), drops
-// killed renderables from its layers at the end of a frame, empties its
-// layers when a level is freed and shows the black frame that hides a load.
+// GraphicsSystem: the renderer. It owns the five draw layers, the four shader
+// programs, the shared unit quad and the GL state the game sets; it draws a
+// whole frame (RenderFrame), drops killed renderables from its layers at the
+// end of a frame, empties its layers when a level is freed and shows the
+// black frame that hides a load.
 //
 // Without a GL context (headless runs and tests) every GL call is skipped and
-// everything else still runs.
+// everything else still runs: layers, cameras, sorting and the draw pass, so
+// the order of draws can be checked (mDrawnIds).
 //
 // Usage: GraphicsSystem::Instance().RenderFrame();
 #pragma once
@@ -11,23 +14,78 @@
 #include "Engine/Core/Singleton.h"
 #include "Engine/Core/Vector.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Mesh;
+class RenderLayer;
+class Shader;
+class ShaderProgram;
+struct SDL_Window;
+
+namespace Graphics
+{
+class Camera;
+}
+
+// Program indices, in load order.
+constexpr int kBasicProgram = 0;
+constexpr int kAnimationProgram = 1;
+constexpr int kLineProgram = 2;
+constexpr int kTextProgram = 3;
+constexpr int kLayerCount = 5;
+
 class GraphicsSystem : public ISingleton<GraphicsSystem>
 {
 public:
-    // Blending, layers, shaders, the quad mesh, then one black frame.
+    // Takes the window and context to draw into (null for headless runs).
+    void SetContext(SDL_Window* window, void* glContext);
+    // Blending, layers, shaders, the quad mesh, then one black frame. Runs once.
     void StartUp();
+    void CreateLayers();
+    void LoadShaders();
+    void CreateQuadMesh();
+
+    // Resizes the window record when the OS changed its size, then Render.
     void RenderFrame();
+    void Render();
     void SetClearColor(const Vec4& color);
     void RemoveDeadRenderables();
     void ClearLayers();
+    void RefreshCameras();
     // Clear colour black, clear, swap, wait for the GPU.
     void ShowBlackFrame();
 
     bool HasContext() const { return mHasContext; }
+    ShaderProgram* GetProgram(int index) const;
+    RenderLayer* GetLayer(int index) const;
+    Graphics::Camera* GetLayerCamera(int index) const;
 
+    std::vector<std::unique_ptr<RenderLayer>> mLayers;
+    std::vector<std::unique_ptr<Shader>> mShaders;
+    std::vector<std::unique_ptr<ShaderProgram>> mPrograms;
+    std::unique_ptr<Mesh> mQuadMesh;
+    SDL_Window* mDeviceContext = nullptr;
+    void* mGLContext = nullptr;
     bool mHasContext = false;
+    bool mStarted = false;
+
+    // Runs after the layers, before the swap: the debug UI's frame.
+    void (*mDebugUiFrame)() = nullptr;
+    // Runs last before the swap, while the back buffer holds the frame (frame capture).
+    std::function<void()> mBeforeSwap;
+    // Component IDs of the renderables drawn in the last Render, in draw order.
+    std::vector<uint64_t> mDrawnIds;
+    uint64_t mFrameCount = 0;
 
 private:
     friend class ISingleton<GraphicsSystem>;
-    GraphicsSystem() = default;
+    GraphicsSystem();
+    ~GraphicsSystem();
 };
+
+// The eight shader files, in load order.
+const std::vector<std::string>& ShaderFiles();

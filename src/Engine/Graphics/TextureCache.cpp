@@ -1,3 +1,48 @@
 #include "Engine/Graphics/TextureCache.h"
 
-void ClearTextures() {}
+#include "Engine/Graphics/Texture.h"
+#include "Engine/Levels/ResourceManager.h"
+
+#include <map>
+#include <memory>
+
+namespace
+{
+std::map<std::string, std::unique_ptr<Graphics::Texture>>& Table()
+{
+    static auto* table = new std::map<std::string, std::unique_ptr<Graphics::Texture>>();
+    return *table;
+}
+
+int gTextureLoads = 0;
+}
+
+Graphics::Texture* GetTexture(const std::string& name)
+{
+    auto& table = Table();
+    if (auto found = table.find(name); found != table.end())
+        return found->second.get();
+    if (ResourceManager::Instance().HasTexture(name))
+    {
+        auto texture = std::make_unique<Graphics::Texture>();
+        texture->Load((kTextureDirectory + name).c_str());
+        ++gTextureLoads;
+        Graphics::Texture* raw = texture.get();
+        table[name] = std::move(texture);
+        return raw;
+    }
+    if (auto fallback = table.find("Default.png"); fallback != table.end())
+        return fallback->second.get();
+    return nullptr;
+}
+
+void ClearTextures() { Table().clear(); }
+
+Graphics::Texture* AddTexture(const std::string& name, std::unique_ptr<Graphics::Texture> texture)
+{
+    Graphics::Texture* raw = texture.get();
+    Table()[name] = std::move(texture);
+    return raw;
+}
+
+int TextureLoadCount() { return gTextureLoads; }

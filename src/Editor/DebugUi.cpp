@@ -1,0 +1,84 @@
+#include "Editor/DebugUi.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Globals.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Platform/Clock.h"
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+
+void (*gDrawCheatWindow)() = nullptr;
+
+namespace
+{
+double gLastFrameTime = 0.0;
+}
+
+void SetUpDebugEditor()
+{
+    GraphicsSystem& graphics = GraphicsSystem::Instance();
+    if (!graphics.mHasContext || ImGui::GetCurrentContext())
+        return;
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyMap[ImGuiKey_Tab] = 0x09;
+    io.KeyMap[ImGuiKey_LeftArrow] = 0x25;
+    io.KeyMap[ImGuiKey_RightArrow] = 0x27;
+    io.KeyMap[ImGuiKey_UpArrow] = 0x26;
+    io.KeyMap[ImGuiKey_DownArrow] = 0x28;
+    io.KeyMap[ImGuiKey_PageUp] = 0x21;
+    io.KeyMap[ImGuiKey_PageDown] = 0x22;
+    io.KeyMap[ImGuiKey_Home] = 0x24;
+    io.KeyMap[ImGuiKey_End] = 0x23;
+    // Delete lands in the key table at 127 (TranslateKey), where ImGui must look.
+    io.KeyMap[ImGuiKey_Delete] = 127;
+    io.KeyMap[ImGuiKey_Backspace] = 0x08;
+    io.KeyMap[ImGuiKey_Enter] = 0x0D;
+    io.KeyMap[ImGuiKey_Escape] = 0x1B;
+    io.KeyMap[ImGuiKey_A] = 'A';
+    io.KeyMap[ImGuiKey_C] = 'C';
+    io.KeyMap[ImGuiKey_V] = 'V';
+    io.KeyMap[ImGuiKey_X] = 'X';
+    io.KeyMap[ImGuiKey_Y] = 'Y';
+    io.KeyMap[ImGuiKey_Z] = 'Z';
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    gLastFrameTime = NowSeconds();
+    graphics.mDebugUiFrame = &DebugUiFrame;
+}
+
+void FeedDebugUiInput(float dt)
+{
+    ImGuiIO& io = ImGui::GetIO();
+    const Application& app = Application::Instance();
+    const Input& input = Input::Instance();
+    io.DisplaySize = ImVec2(app.mClientWidth, app.mClientHeight);
+    io.DeltaTime = dt > 0.0f ? dt : 1.0f / 60.0f;
+    io.MousePos = ImVec2(input.mCursor.x, input.mCursor.y);
+    for (int i = 0; i < 3; ++i)
+        io.MouseDown[i] = input.mMouse[i] != 0;
+    io.MouseWheel = input.mWheel;
+    for (int i = 0; i < 256; ++i)
+        io.KeysDown[i] = input.mKeys[i] != 0;
+    io.KeyShift = input.IsPressed(16);
+    io.KeyCtrl = input.IsPressed(17);
+    // Alt is stored at index 10 by TranslateKey.
+    io.KeyAlt = input.IsPressed(10);
+    io.KeySuper = false;
+}
+
+void DebugUiFrame()
+{
+    if (!ImGui::GetCurrentContext())
+        return;
+    const double now = NowSeconds();
+    FeedDebugUiInput(static_cast<float>(now - gLastFrameTime));
+    gLastFrameTime = now;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    if (gShowDebugEditor && gDrawCheatWindow)
+        gDrawCheatWindow();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}

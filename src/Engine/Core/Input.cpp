@@ -1,0 +1,200 @@
+#include "Engine/Core/Input.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Graphics/GraphicsComponents/Camera.h"
+#include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Messaging/EventDispatcher.h"
+#include "Engine/Messaging/Events.h"
+#include "Engine/Platform/VirtualKeys.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <cstring>
+
+bool gWheelMoved = false;
+
+int TranslateKey(int virtualKey)
+{
+    switch (virtualKey)
+    {
+    case 18: return 10;
+    case 46: return 127;
+    case 109:
+    case 189: return '-';
+    case 110:
+    case 190: return '.';
+    default: break;
+    }
+    if (virtualKey >= 96 && virtualKey <= 105)
+        return '0' + (virtualKey - 96);
+    return virtualKey;
+}
+
+bool Input::Initialize()
+{
+    std::memset(mKeys, 0, sizeof(mKeys));
+    std::memset(mPrevKeys, 0, sizeof(mPrevKeys));
+    std::memset(mMouse, 0, sizeof(mMouse));
+    std::memset(mPrevMouse, 0, sizeof(mPrevMouse));
+    mWheel = 0.0f;
+    mAnyKeyDown = false;
+    gWheelMoved = false;
+    return true;
+}
+
+void Input::Update()
+{
+    if (gWheelMoved)
+        gWheelMoved = false;
+    else
+        mWheel = 0.0f;
+
+    mAnyKeyDown = false;
+    for (int i = 0; i < 256; ++i)
+    {
+        if (mKeys[i] != 0)
+        {
+            mAnyKeyDown = true;
+            mKeys[i] = mPrevKeys[i] == 0 ? 2 : 1;
+        }
+        mPrevKeys[i] = mKeys[i];
+    }
+
+    for (int button = 0; button < 3; ++button)
+    {
+        if (mMouse[button] != 0)
+            mMouse[button] = mPrevMouse[button] == 0 ? 2 : 1;
+        if (button == 0 && mPrevMouse[0] != 0 && mMouse[0] == 0)
+        {
+            const Vec2 p = GetMouseWorldPosition();
+            MouseReleaseEvent release(p.x, p.y);
+            EventDispatcher::Instance().Broadcast(&release);
+        }
+        mPrevMouse[button] = mMouse[button];
+    }
+
+    if (mMouse[0] != 0)
+    {
+        const Vec2 p = GetMouseWorldPosition();
+        MouseClickEvent click(p.x, p.y);
+        EventDispatcher::Instance().Broadcast(&click);
+    }
+}
+
+bool Input::HandleMessage(InputMessage message, int64_t argument)
+{
+    auto setKey = [this, argument](uint8_t state) {
+        const int index = TranslateKey(static_cast<int>(argument));
+        // Codes outside the table are never down.
+        if (index >= 0 && index < 256)
+            mKeys[index] = state;
+    };
+    switch (message)
+    {
+    case InputMessage::KeyDown:
+    case InputMessage::SysKeyDown: setKey(1); return true;
+    case InputMessage::KeyUp:
+    case InputMessage::SysKeyUp: setKey(0); return true;
+    case InputMessage::LeftDown: mMouse[0] = 1; return true;
+    case InputMessage::LeftUp: mMouse[0] = 0; return true;
+    case InputMessage::RightDown: mMouse[1] = 1; return true;
+    case InputMessage::RightUp: mMouse[1] = 0; return true;
+    case InputMessage::MiddleDown: mMouse[2] = 1; return true;
+    case InputMessage::MiddleUp: mMouse[2] = 0; return true;
+    case InputMessage::Wheel:
+        gWheelMoved = true;
+        mWheel = static_cast<float>(static_cast<int16_t>((argument >> 16) & 0xFFFF)) / 120.0f;
+        return true;
+    case InputMessage::Other: return false;
+    }
+    return false;
+}
+
+bool Input::HandleSdlEvent(const SDL_Event& event)
+{
+    switch (event.type)
+    {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    {
+        const int vk = SdlKeyToVirtualKey(event.key.keysym.sym);
+        if (vk < 0)
+            return true;
+        const bool alt = vk == 18 || (event.key.keysym.mod & KMOD_ALT);
+        const bool down = event.type == SDL_KEYDOWN;
+        return HandleMessage(alt ? (down ? InputMessage::SysKeyDown : InputMessage::SysKeyUp)
+                                 : (down ? InputMessage::KeyDown : InputMessage::KeyUp),
+                             vk);
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    {
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        mCursor = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+        switch (event.button.button)
+        {
+        case SDL_BUTTON_LEFT: return HandleMessage(down ? InputMessage::LeftDown : InputMessage::LeftUp, 0);
+        case SDL_BUTTON_RIGHT: return HandleMessage(down ? InputMessage::RightDown : InputMessage::RightUp, 0);
+        case SDL_BUTTON_MIDDLE: return HandleMessage(down ? InputMessage::MiddleDown : InputMessage::MiddleUp, 0);
+        default: return false;
+        }
+    }
+    case SDL_MOUSEWHEEL:
+    {
+        int notches = event.wheel.y;
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+            notches = -notches;
+        const int64_t delta = static_cast<int64_t>(static_cast<uint16_t>(static_cast<int16_t>(notches * 120)));
+        return HandleMessage(InputMessage::Wheel, delta << 16);
+    }
+    case SDL_MOUSEMOTION:
+        mCursor = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+        return false;
+    default: return false;
+    }
+}
+
+bool Input::IsPressed(int key) const
+{
+    if (key == -1)
+        return mAnyKeyDown;
+    if (key < 0 || key > 255)
+        return false;
+    key = std::toupper(key);
+    return mKeys[key] == 1 || mKeys[key] == 2;
+}
+
+bool Input::IsTriggered(int key) const
+{
+    if (key == -1)
+        return mAnyKeyDown;
+    if (key < 0 || key > 255)
+        return false;
+    key = std::toupper(key);
+    return mKeys[key] == 2;
+}
+
+bool Input::IsMouseTriggered(int button) const { return button >= 0 && button < 3 && mMouse[button] == 2; }
+
+Vec2 Input::GetMouseWorldPosition() const
+{
+    const Graphics::Camera* camera = GraphicsSystem::Instance().GetLayerCamera(1);
+    if (!camera)
+        return {0.0f, 0.0f};
+    const Application& app = Application::Instance();
+    return ScreenToWorld(mCursor, app.mClientWidth, app.mClientHeight,
+                         {camera->mScreenSize, camera->mScreenOffset, camera->mPosition, camera->mViewSize});
+}
+
+Vec2 ScreenToWorld(const Vec2& c, float W, float H, const CameraView& v)
+{
+    const Vec2 s = v.mScreenSize;
+    if (s.x == 0.0f || s.y == 0.0f)
+        return v.mPosition;
+    const float x = (W / s.x) * (c.x - (v.mScreenOffset.x - W / 2 + s.x / 2)) * (v.mViewSize.x / s.x) +
+                    v.mPosition.x - v.mViewSize.x / 2;
+    const float y = v.mPosition.y + v.mViewSize.y / 2 -
+                    (H / s.y) * (c.y - (v.mScreenOffset.y + H / 2 - s.y / 2)) * (v.mViewSize.y / s.y);
+    return {x, y};
+}

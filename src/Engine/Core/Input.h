@@ -1,0 +1,84 @@
+// Input: per-frame key and mouse-button states for game code to poll, the
+// cursor in world coordinates of the main camera, and the mouse click and
+// release broadcasts the buttons listen to.
+//
+// The window's event handling writes raw states (1 down, 0 up) through
+// HandleMessage while events are pumped; Update, once per frame before the
+// pump, turns a new 1 into 2 (triggered). A key pressed during the pump of
+// frame N is therefore seen as triggered in frame N+1.
+//
+// Key-table index: letters and digits by their upper-case character code,
+// other keys by their Windows virtual-key code through TranslateKey.
+//
+// Usage: if (Input::Instance().IsTriggered('T')) ...;  Vec2 m = Input::Instance().GetMouseWorldPosition();
+#pragma once
+
+#include "Engine/Core/Singleton.h"
+#include "Engine/Core/Vector.h"
+
+#include <cstdint>
+
+union SDL_Event;
+
+enum class InputMessage
+{
+    KeyDown,
+    KeyUp,
+    SysKeyDown,
+    SysKeyUp,
+    LeftDown,
+    LeftUp,
+    RightDown,
+    RightUp,
+    MiddleDown,
+    MiddleUp,
+    // The argument's high 16 bits are the signed wheel delta (120 per notch).
+    Wheel,
+    Other,
+};
+
+extern bool gWheelMoved;
+
+// Virtual-key code to key-table index.
+int TranslateKey(int virtualKey);
+
+class Input : public ISingleton<Input>
+{
+public:
+    virtual bool Initialize();
+    virtual void Update();
+    virtual ~Input() = default;
+
+    // Returns whether the message was an input message.
+    bool HandleMessage(InputMessage message, int64_t argument);
+    // Turns an SDL event into HandleMessage calls; tracks the cursor.
+    bool HandleSdlEvent(const SDL_Event& event);
+
+    bool IsPressed(int key) const;
+    bool IsTriggered(int key) const;
+    bool IsMouseTriggered(int button) const;
+    Vec2 GetMouseWorldPosition() const;
+
+    uint8_t mKeys[256] = {};
+    uint8_t mPrevKeys[256] = {};
+    uint8_t mMouse[3] = {};
+    uint8_t mPrevMouse[3] = {};
+    float mWheel = 0.0f;
+    bool mAnyKeyDown = false;
+    // The cursor in client pixels, y down.
+    Vec2 mCursor{0.0f, 0.0f};
+
+private:
+    friend class ISingleton<Input>;
+    Input() = default;
+};
+
+// The cursor conversion on its own: client pixels to world units for a camera.
+struct CameraView
+{
+    Vec2 mScreenSize;
+    Vec2 mScreenOffset;
+    Vec2 mPosition;
+    Vec2 mViewSize;
+};
+Vec2 ScreenToWorld(const Vec2& cursor, float clientWidth, float clientHeight, const CameraView& view);

@@ -1,0 +1,28 @@
+// Frame capture: reads the drawn frame back from the GL back buffer and saves
+// it as a PNG, so a person can look at what the game shows and tests can
+// check pixels. Call it while the frame is still in the back buffer
+// (GraphicsSystem::mBeforeSwap).
+//
+// Usage: FramePixels f = ReadFramePixels(320, 180); f.At(10, 20); WriteFramePng(f, "frame.png");
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct FramePixels
+{
+    int mWidth = 0;
+    int mHeight = 0;
+    // RGBA, bottom row first (GL's order).
+    std::vector<uint8_t> mRgba;
+
+    // The pixel at x, y with y counted from the bottom; zeros outside.
+    std::array<uint8_t, 4> At(int x, int y) const;
+};
+
+// Empty without a GL context.
+FramePixels ReadFramePixels(int width, int height);
+// Writes top row first; false when writing failed or the frame is empty.
+bool WriteFramePng(const FramePixels& frame, const std::string& path);

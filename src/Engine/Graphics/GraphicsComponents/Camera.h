@@ -1,0 +1,61 @@
+// Graphics::Camera: the view through which one draw layer is drawn. World
+// objects are seen over mViewSize centred on mPosition; screen-space objects
+// (mode 2) over mBaseViewSize centred on the origin. The cursor conversion of
+// Input reads layer 1's camera (the main camera).
+//
+// The camera lives on a level object and is referenced by its layer (weakly).
+// Update keeps the owner's transform sized to the view, re-reads the client
+// size and applies the scissor rectangle. Following a target, camera walls and
+// respawn handling belong to the camera behaviour built on top of this.
+//
+// Usage: Mat4 vp = camera->ViewProjection(false);   // world objects
+#pragma once
+
+#include "Engine/Core/Matrix.h"
+#include "Engine/Core/Vector.h"
+#include "Engine/Objects/Component.h"
+#include "Engine/Objects/WeakRef.h"
+#include "Engine/Serialization/PropertyList.h"
+
+class Transform2D;
+
+namespace Graphics
+{
+class Camera : public Component
+{
+public:
+    Camera();
+    PROPERTY_LIST("mLayer", mLayer)
+
+    void Initialize() override;
+    void Update() override;
+
+    // Projection times view for world objects (false) or screen-space objects (true).
+    Mat4 ViewProjection(bool screenSpace) const;
+
+    bool mTrackTarget = true;
+    bool mBlockedLeft = false;
+    bool mBlockedUp = false;
+    bool mBlockedRight = false;
+    bool mBlockedDown = false;
+    int mLayer = 2;
+    Vec2 mScreenSize;
+    Vec2 mScreenOffset{0.0f, 0.0f};
+    WeakRef<Transform2D> mTarget;
+    bool mFollowEnabled = true;
+    Vec2 mBaseViewSize{2560.0f, 1440.0f};
+    Vec2 mParallaxOrigin{0.0f, 0.0f};
+    Vec2 mPosition{0.0f, 0.0f};
+    Vec2 mViewSize{2560.0f, 1440.0f};
+    Vec2 mFollowPoint{0.0f, 0.0f};
+    float mLockX = 0.0f;
+    float mLockY = 0.0f;
+};
+
+// Look-at from (eye, 1) toward (eye, 0) with y up: a translation by -eye.
+Mat4 LookAt2D(const Vec2& eye);
+// Orthographic over a w x h box centred on the origin, no near/far terms (z scale -1).
+Mat4 CenteredOrtho(const Vec2& size);
+// Applies the camera's scissor rectangle when a GL context exists.
+void ApplyScissor(const Camera& camera);
+}

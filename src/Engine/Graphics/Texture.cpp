@@ -1,0 +1,78 @@
+#include "Engine/Graphics/Texture.h"
+
+#include "Engine/Graphics/GraphicsSystem.h"
+
+#include <GL/glew.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Graphics
+{
+Texture::~Texture()
+{
+    if (mGLName && GraphicsSystem::Instance().mHasContext)
+        glDeleteTextures(1, &mGLName);
+}
+
+bool Texture::Load(const char* path)
+{
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    if (FILE* file = std::fopen(path, "rb"))
+    {
+        int channels = 0;
+        pixels = stbi_load_from_file(file, &width, &height, &channels, 4);
+        std::fclose(file);
+    }
+    if (!pixels)
+    {
+        LoadPixels(nullptr, 0, 0);
+        return false;
+    }
+    LoadPixels(pixels, width, height);
+    stbi_image_free(pixels);
+    return true;
+}
+
+void Texture::LoadPixels(unsigned char* pixels, int width, int height)
+{
+    const bool hasContext = GraphicsSystem::Instance().mHasContext;
+    if (mGLName)
+    {
+        if (hasContext)
+            glDeleteTextures(1, &mGLName);
+        mGLName = 0;
+    }
+    if (!pixels)
+        return;
+    mWidth = width;
+    mHeight = height;
+    FlipRowsInPlace(pixels, mWidth, mHeight);
+    if (hasContext)
+    {
+        glGenTextures(1, &mGLName);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, mGLName);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, mWidth, mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        const float border[4] = {1.0f, 0.0f, 0.0f, 0.0f};
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+}
+
+void FlipRowsInPlace(unsigned char* pixels, int width, int height)
+{
+    if (!pixels || width <= 0 || height <= 1)
+        return;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int r = 0; r < height / 2; ++r)
+        std::swap_ranges(pixels + r * rowBytes, pixels + (r + 1) * rowBytes,
+                         pixels + static_cast<size_t>(height - 1 - r) * rowBytes);
+}
+}

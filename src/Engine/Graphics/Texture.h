@@ -1,0 +1,36 @@
+// Graphics::Texture: one PNG decoded to RGBA and, with a GL context, uploaded
+// as a 2D texture (nearest filtering, clamped to a transparent red border).
+// Rows are flipped so that texture coordinate (0, 0) is the picture's
+// lower-left corner. Without a GL context the image is still decoded, so its
+// size is known, but nothing is uploaded and mGLName stays 0.
+//
+// The texture table (TextureCache.h) owns every texture.
+//
+// Usage: Graphics::Texture t; t.Load("Data/Textures/Default.png"); t.mWidth
+#pragma once
+
+#include <cstddef>
+
+namespace Graphics
+{
+class Texture
+{
+public:
+    Texture() = default;
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Returns whether pixels were decoded.
+    bool Load(const char* path);
+    // Takes RGBA rows top row first, as a decoder gives them (flipped in place).
+    void LoadPixels(unsigned char* rgba, int width, int height);
+
+    int mWidth = 0;
+    int mHeight = 0;
+    unsigned int mGLName = 0;
+};
+
+// Swaps row r with row height - 1 - r for the upper half (rows of width * 4 bytes).
+void FlipRowsInPlace(unsigned char* pixels, int width, int height);
+}

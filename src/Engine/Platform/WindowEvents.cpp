@@ -1,0 +1,74 @@
+#include "Engine/Platform/WindowEvents.h"
+
+#include "Engine/Audio/SoundSystem.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Globals.h"
+#include "Engine/Core/Input.h"
+
+#include <SDL.h>
+
+namespace
+{
+bool gSeenSizeEvent = false;
+}
+
+void ResetWindowEvents() { gSeenSizeEvent = false; }
+
+void ApplyMinimiseRule(bool minimised)
+{
+    if (minimised)
+    {
+        // A second minimise must not save the muted volume over the real one.
+        if (!gWindowMinimized)
+            gSavedVolume = gMasterVolume;
+        gMasterVolume = 0.0f;
+        gWindowMinimized = true;
+    }
+    else
+    {
+        // Only coming back from minimised restores; a plain resize keeps the volume.
+        if (gWindowMinimized)
+            gMasterVolume = gSavedVolume;
+        gWindowMinimized = false;
+    }
+}
+
+void WindowProc(const SDL_Event& event)
+{
+    Input::Instance().HandleSdlEvent(event);
+    Application& app = Application::Instance();
+    switch (event.type)
+    {
+    case SDL_QUIT: app.mRunning = false; break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event)
+        {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (gSeenSizeEvent && app.mWindow)
+            {
+                app.mClientWidth = static_cast<float>(event.window.data1);
+                app.mClientHeight = static_cast<float>(event.window.data2);
+            }
+            gSeenSizeEvent = true;
+            ApplyMinimiseRule(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: ApplyMinimiseRule(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: ApplyMinimiseRule(false); break;
+        default: break;
+        }
+        break;
+    default: break;
+    }
+}
+
+void PumpWindowEvents()
+{
+    if (!SDL_WasInit(SDL_INIT_EVENTS))
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        WindowProc(event);
+}

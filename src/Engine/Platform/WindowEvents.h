@@ -1,0 +1,17 @@
+// The window's event handling: the frame loop's pump takes every pending SDL
+// event without waiting and hands each to WindowProc, which gives it to Input
+// first and then applies the window rules: quit ends the loop, size changes
+// (from the second one on) update the client size, minimising mutes the
+// master volume and stops updates and drawing, restoring brings both back.
+//
+// Usage: PumpWindowEvents();   // frame step: window messages
+#pragma once
+
+union SDL_Event;
+
+void PumpWindowEvents();
+void WindowProc(const SDL_Event& event);
+// The minimise rule: true for the minimised code, false for any other.
+void ApplyMinimiseRule(bool minimised);
+// Forgets that a size event was seen (a new window, or a test).
+void ResetWindowEvents();

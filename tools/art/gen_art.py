@@ -1,0 +1,102 @@
+"""Draws every texture of the game into Data/Textures (and the cursor).
+
+Usage: gen_art.py <texture dir>
+"""
+import os
+import struct
+import sys
+from multiprocessing import Pool
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from PIL import Image  # noqa: E402
+
+import backgrounds  # noqa: E402
+import enemies  # noqa: E402
+import objects  # noqa: E402
+import player  # noqa: E402
+import ui  # noqa: E402
+from canvas import Canvas, E, OUTLINE, P  # noqa: E402
+
+
+def default_png():
+    im = Image.new("RGBA", (64, 64), (255, 255, 255, 255))
+    for y in range(64):
+        for x in range(64):
+            if ((x // 8) + (y // 8)) % 2 == 0:
+                im.putpixel((x, y), (255, 0, 255, 255))
+    return im
+
+
+def cursor_image():
+    """A 32 x 32 arrow with a pink tongue-tip dot; hotspot at the tip (1, 1)."""
+    c = Canvas(32, 32)
+    c.part([P([(2, 2), (2, 26), (8, 20), (12, 29), (16, 27), (12, 18), (20, 18)])], (255, 250, 236), ow=1.6)
+    c.part([E(24, 25, 5, 5)], (238, 108, 150), ow=1.4, shadow=0.8, light=0, sd=1)
+    return c.result()
+
+
+def write_cur(img, path, hotspot=(1, 1)):
+    """Windows .cur: one 32-bit BMP image with its AND mask (SDL_image reads it)."""
+    w, h = img.size
+    px = img.load()
+    xor = bytearray()
+    for y in range(h - 1, -1, -1):
+        for x in range(w):
+            r, g, b, a = px[x, y]
+            xor += bytes((b, g, r, a))
+    row_bytes = ((w + 31) // 32) * 4
+    mask = bytearray()
+    for y in range(h - 1, -1, -1):
+        bits = bytearray(row_bytes)
+        for x in range(w):
+            if px[x, y][3] == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    payload = header + xor + mask
+    icondir = struct.pack("<HHH", 0, 2, 1)
+    entry = struct.pack("<BBBBHHII", w & 0xFF, h & 0xFF, 0, 0, hotspot[0], hotspot[1], len(payload), 6 + 16)
+    with open(path, "wb") as f:
+        f.write(icondir + entry + payload)
+
+
+def _run(job):
+    kind, arg = job
+    if kind == "player":
+        return player.build_sheet(arg)
+    return {
+        "player_extras": player.build_extras,
+        "enemies": lambda: enemies.build(None),
+        "objects": lambda: objects.build(None),
+        "ui": lambda: ui.build(None),
+        "bg": lambda: backgrounds.build(None),
+    }[kind]()
+
+
+def _save(args):
+    name, img, out = args
+    img.save(os.path.join(out, name), optimize=True)
+    return name
+
+
+def main():
+    out = sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    jobs = [("player", s) for s in player.sheet_specs()]
+    jobs += [("player_extras", None), ("enemies", None), ("objects", None), ("ui", None), ("bg", None)]
+    # the slow ones first so the pool stays busy
+    jobs.sort(key=lambda j: 0 if j[0] in ("enemies", "bg", "ui") else 1)
+    res = {"Default.png": default_png()}
+    with Pool(min(len(jobs), os.cpu_count() or 2)) as pool:
+        for part in pool.imap_unordered(_run, jobs):
+            for k in part:
+                assert k not in res, "texture drawn twice: " + k
+            res.update(part)
+        names = pool.map(_save, [(k, v, out) for k, v in res.items()])
+    write_cur(cursor_image(), os.path.join(out, "cursor.cur"))
+    print("textures: %d (+ cursor.cur)" % len(names))
+
+
+if __name__ == "__main__":
+    main()
