@@ -2,11 +2,14 @@
 
 #include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
+#include "Engine/Graphics/GraphicsComponents/CameraParallax.h"
 #include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
 #include "Engine/Graphics/GraphicsComponents/LineRenderer.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Objects/ComponentFactory.h"
 #include "Engine/Objects/TestComponents.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/StateMachine/StateMachine.h"
 
@@ -17,9 +20,12 @@ void RegisterAllComponents()
     factory.Register<Test>("class Test");
     factory.Register<Transform2D>("class Transform2D");
     factory.Register<Graphics::Renderable>("class Graphics::Renderable");
+    factory.Register<RigidBody>("struct RigidBody");
     factory.Register<Graphics::Camera>("class Graphics::Camera");
     factory.Register<Graphics::AnimComp>("class Graphics::AnimComp");
     factory.Register<StateMachine>("class StateMachine");
+    factory.Register<Graphics::CameraParallax>("class Graphics::CameraParallax");
+    factory.Register<Collider>("class Collider");
     factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
     factory.Register<TestPatherino>("class TestPatherino");
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");

@@ -9,6 +9,7 @@
 #include "Engine/Levels/ResourceManager.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Platform/MessageBox.h"
 #include "Game/ComponentRegistry.h"
 
@@ -21,6 +22,11 @@ void ResetEngine()
     objects.KillAll();
     objects.RemoveDead();
     EventDispatcher::Instance().ClearAll();
+    CollisionSystem& collisions = CollisionSystem::Instance();
+    collisions.ClearColliderLists();
+    collisions.mContacts.clear();
+    collisions.ClearPreviousContacts();
+    ClearCollisionGroups();
     LevelManager& levels = LevelManager::Instance();
     levels.mPending = false;
     levels.mNextName = kNoLevelRequested;

@@ -70,7 +70,10 @@ bool RunFrame()
     if (!gWindowMinimized)
     {
         if (!gGamePaused)
+        {
             CollisionSystem::Instance().Step();
+            CollisionSystem::Instance().RollOverContacts();
+        }
         objects.UpdateAll();
         GraphicsSystem::Instance().RenderFrame();
     }

@@ -1,21 +1,81 @@
 #include "Engine/Graphics/LevelCameras.h"
 
+#include "Engine/Graphics/GraphicsComponents/Camera.h"
+#include "Engine/Graphics/GraphicsComponents/CameraParallax.h"
 #include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Transform2D.h"
+
+#include <array>
+
+WeakRef<Graphics::Camera> gMainCamera;
 
 namespace
 {
-const char* const kCameraNames[] = {"mainCamera", "cameraLayer0", "cameraLayer2", "cameraLayer3", "cameraLayer4"};
+std::array<WeakRef<Graphics::Camera>, kLayerCameraCount> gLayerCameras;
+
+// The level's object of that name supplies its camera; a missing object is
+// created with a transform, a camera and a parallax on mainId (0: its own ID).
+Graphics::Camera* FindOrCreateCamera(const char* name, uint64_t mainId)
+{
+    GameObjectManager& objects = GameObjectManager::Instance();
+    GameObject* object = objects.FindObjectByName(name);
+    if (!object)
+    {
+        object = objects.CreateObject(name, true);
+        auto* camera = object->AddComponent<Graphics::Camera>();
+        object->AddComponent<Graphics::CameraParallax>()->cameraCogPath = mainId ? mainId : object->mId;
+        return camera;
+    }
+    if (auto* camera = object->GetComponent<Graphics::Camera>())
+        return camera;
+    // A camera object without a camera is bad data: give it one rather than leave the layer blind.
+    if (!object->mTransform)
+        object->AddComponent<Transform2D>();
+    return object->AddComponent<Graphics::Camera>();
+}
 }
 
 GameObject* SetUpLevelCameras()
 {
-    GameObjectManager& objects = GameObjectManager::Instance();
-    for (const char* name : kCameraNames)
-        if (!objects.FindObjectByName(name))
-            objects.CreateObject(name, true);
-    return objects.FindObjectByName("mainCamera");
+    Graphics::Camera* main = FindOrCreateCamera("mainCamera", 0);
+    main->mLayer = 1;
+    gMainCamera = main;
+    SetLayerCamera(1, main);
+
+    const struct
+    {
+        const char* mName;
+        int mLayer;
+    } layerCameras[] = {{"cameraLayer0", 0}, {"cameraLayer2", 2}, {"cameraLayer3", 3}, {"cameraLayer4", 4}};
+    for (const auto& entry : layerCameras)
+    {
+        Graphics::Camera* camera = FindOrCreateCamera(entry.mName, main->mOwner->mId);
+        camera->mLayer = entry.mLayer;
+        SetLayerCamera(entry.mLayer, camera);
+    }
+    return main->mOwner;
 }
 
-void ForgetMainCamera() {}
+void ForgetMainCamera()
+{
+    gMainCamera.Reset();
+    for (auto& camera : gLayerCameras)
+        camera.Reset();
+}
 
-void SetMainCameraTarget(Transform2D*) {}
+void SetMainCameraTarget(Transform2D* target)
+{
+    if (Graphics::Camera* main = gMainCamera.Get())
+        main->mTarget = target;
+}
+
+Graphics::Camera* GetLayerCamera(int layer)
+{
+    return layer >= 0 && layer < kLayerCameraCount ? gLayerCameras[static_cast<size_t>(layer)].Get() : nullptr;
+}
+
+void SetLayerCamera(int layer, Graphics::Camera* camera)
+{
+    if (layer >= 0 && layer < kLayerCameraCount)
+        gLayerCameras[static_cast<size_t>(layer)] = camera;
+}

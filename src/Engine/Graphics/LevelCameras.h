@@ -1,16 +1,34 @@
-// The cameras every level has: "mainCamera" (the play layer's) and the layer
-// cameras "cameraLayer0", "cameraLayer2", "cameraLayer3", "cameraLayer4".
-// The level load sets them up after its objects exist, creating each one the
-// level lacks; the level free forgets the main camera.
+// The cameras every level has and the table of which camera draws which
+// layer. "mainCamera" is the play layer's (layer 1) and gMainCamera; the
+// layer cameras "cameraLayer0", "cameraLayer2", "cameraLayer3" and
+// "cameraLayer4" draw layers 0, 2, 3 and 4. The level load sets them up after
+// its objects exist, creating each one the level lacks (with a transform, a
+// camera and a parallax at modifiers 1); the level free forgets them all.
+// Everything here is held weakly: cameras die with their level.
 //
-// Usage: GameObject* main = SetUpLevelCameras();
+// Usage: GameObject* main = SetUpLevelCameras();  if (Graphics::Camera* c = GetLayerCamera(1)) ...
 #pragma once
+
+#include "Engine/Objects/WeakRef.h"
 
 class GameObject;
 class Transform2D;
+
+namespace Graphics
+{
+class Camera;
+}
+
+inline constexpr int kLayerCameraCount = 5;
+
+extern WeakRef<Graphics::Camera> gMainCamera;
 
 // Returns the main camera's object.
 GameObject* SetUpLevelCameras();
 void ForgetMainCamera();
 // Points the main camera at what it follows (the player's transform).
 void SetMainCameraTarget(Transform2D* target);
+
+// The camera of a draw layer, null when none (or the index is outside 0 to 4).
+Graphics::Camera* GetLayerCamera(int layer);
+void SetLayerCamera(int layer, Graphics::Camera* camera);

@@ -1,31 +1,61 @@
-// CollisionSystem: once per frame tests colliders, resolves contacts and sends
-// the collision events; keeps its collider lists and contact lists. The level
-// change clears them; collision groups are registered per level.
+// CollisionSystem: once per frame tests the colliders of moving bodies
+// against each other and against static ones, pushes overlapping solid pairs
+// apart, changes their velocities with restitution, records every contact and
+// tells both objects about it (OnCollisionStarted, OnCollisionPersisted,
+// OnCollisionEnded; see CollisionEvent.h).
 //
-// Usage: CollisionSystem::Instance().Step();
+// The lists hold colliders that are not owned: a collider joins at Initialize
+// and its destructor takes it out again (contacts included), so no entry ever
+// outlives its collider. MaintainLists drops killed colliders and moves those
+// whose body changed isStatic. Static colliders are never tested against each
+// other; colliders of disabled objects (mode 3) are not tested at all.
+//
+// Frame order: Step, RollOverContacts (this step's contacts become the
+// previous ones), object updates, ..., MaintainLists.
+//
+// Usage: CollisionSystem::Instance().Step(); CollisionSystem::Instance().RollOverContacts();
 #pragma once
 
 #include "Engine/Core/Singleton.h"
+#include "Engine/Physics/BoxIntersection.h"
+#include "Engine/Physics/CollisionGroup.h"
+#include "Engine/Physics/ContactRecord.h"
 
+#include <array>
 #include <string>
+#include <vector>
+
+class Collider;
 
 class CollisionSystem : public ISingleton<CollisionSystem>
 {
 public:
-    // Detection, resolution and events; then this frame's contacts become the previous frame's.
+    using PairTest = bool (*)(const WorldBox& a, const WorldBox& b, Manifold* manifold);
+
+    void Add(Collider* collider);
+    // Also forgets every contact naming the collider; no end event is sent for them.
+    void Remove(Collider* collider);
+
+    // Detection, resolution and events.
     void Step();
+    void RollOverContacts();
     void MaintainLists();
     void ClearPreviousContacts();
     void ClearColliderLists();
-    // Per-level settings back to their defaults.
+    // Installs the pair tests (the last step of every level set-up).
     void ResetLevelSettings();
+
+    std::vector<Collider*> mStaticColliders;
+    std::vector<Collider*> mDynamicColliders;
+    // Indexed by the OR of the two colliders' shapes; null entries never overlap.
+    std::array<PairTest, 8> mTests{};
+    std::vector<ContactRecord> mContacts;
+    std::vector<ContactRecord> mPreviousContacts;
 
 private:
     friend class ISingleton<CollisionSystem>;
-    CollisionSystem() = default;
-};
+    CollisionSystem() { ResetLevelSettings(); }
 
-void RegisterCollisionGroup(const std::string& name);
-void ClearCollisionGroups();
-// Every group of a level in its fixed order, and the pair relations.
-void SetUpLevelCollisionGroups();
+    void TestPair(Collider* a, Collider* b);
+    void SendEvents();
+};

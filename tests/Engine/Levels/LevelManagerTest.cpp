@@ -157,7 +157,14 @@ TEST_F(LevelManagerTest, ReloadingGivesFreshObjectsAndFreshSubscriptions)
     WeakRef<GameObject> oldPlayer(FindObjectByName("player"));
     Change("two-objects.level", FixtureLevelDirectory());
     EXPECT_EQ(oldPlayer.Get(), nullptr) << "nothing of the old objects survives";
-    EXPECT_TRUE(EventDispatcher::Instance().mSubscriptions.empty());
+    // Only the new level's objects (its cameras) are subscribed.
+    for (const auto& [type, maps] : EventDispatcher::Instance().mSubscriptions)
+        for (EventHandlerMap* map : maps)
+        {
+            ASSERT_NE(map->mOwner, nullptr);
+            EXPECT_EQ(map->mOwner->GetComponent<RespawnListener>(), nullptr) << "the old listener is gone";
+            EXPECT_NE(map->mOwner->mName.find("amera"), std::string::npos) << map->mOwner->mName;
+        }
     ASSERT_NE(FindObjectByName("player"), nullptr);
 }
 

@@ -1,8 +1,15 @@
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Globals.h"
+#include "Engine/Graphics/GraphicsComponents/CameraSources.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Messaging/EventDispatcher.h"
+#include "Engine/Messaging/Events.h"
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/CollisionEvent.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 
 #include <GL/glew.h>
@@ -16,19 +23,202 @@ Camera::Camera()
     mScreenSize = {app.mClientWidth, app.mClientHeight};
 }
 
+CameraSources gCameraSources;
+
+namespace
+{
+constexpr float kSmoothing = 0.1f;
+constexpr float kLookAheadFree = 15.0f;
+constexpr float kLookAheadBlocked = 10.0f;
+
+Vec2 Sourced(Vec2 (*source)()) { return source ? source() : Vec2{0.0f, 0.0f}; }
+
+template <typename E>
+void SubscribeOwner(GameObject* owner, bool subscribe)
+{
+    EventDispatcher& dispatcher = EventDispatcher::Instance();
+    if (subscribe)
+        dispatcher.Subscribe(&owner->mEvents, Messaging::KeyOf<E>());
+    else
+        dispatcher.Unsubscribe(&owner->mEvents, Messaging::KeyOf<E>());
+}
+
+void SubscribeAll(GameObject* owner, bool subscribe)
+{
+    SubscribeOwner<OnCollisionStarted>(owner, subscribe);
+    SubscribeOwner<OnCollisionPersisted>(owner, subscribe);
+    SubscribeOwner<OnCollisionEnded>(owner, subscribe);
+    SubscribeOwner<OnPlayerRespawn>(owner, subscribe);
+}
+
+bool IsTopDownWall(const CollisionEvent& event)
+{
+    return event.IsGroup(CollisionGroup{0, "topdowncollisiongroup"});
+}
+
+bool IsLeftRightWall(const CollisionEvent& event)
+{
+    return event.IsGroup(CollisionGroup{0, "leftrightcollisiongroup"});
+}
+}
+
+Camera::~Camera()
+{
+    if (mSubscribed && mOwner)
+        SubscribeAll(mOwner, false);
+}
+
 void Camera::Initialize()
 {
-    if (mOwner && mOwner->mTransform)
+    if (!mOwner)
+        return;
+    if (!mSubscribed)
+    {
+        mOwner->mEvents.RegisterHandler(this, &Camera::OnWallStarted);
+        mOwner->mEvents.RegisterHandler(this, &Camera::OnWallPersisted);
+        mOwner->mEvents.RegisterHandler(this, &Camera::OnWallEnded);
+        mOwner->mEvents.RegisterHandler(this, &Camera::OnRespawn);
+        SubscribeAll(mOwner, true);
+        mSubscribed = true;
+    }
+    if (mOwner->mTransform)
         mOwner->mTransform->mScale = mBaseViewSize;
 }
 
 void Camera::Update()
 {
-    if (mOwner && mOwner->mTransform)
-        mOwner->mTransform->mScale = mViewSize;
+    if (mOwner)
+    {
+        if (!mOwner->GetComponent<RigidBody>())
+        {
+            auto* body = mOwner->AddComponent<RigidBody>();
+            body->isStatic = false;
+            body->mAffectedByGravity = false;
+        }
+        if (!mOwner->GetComponent<Collider>())
+            mOwner->AddComponent<Collider>()->SetCollisionGroup(GetCollisionGroup("CameraCollisionGroup"));
+    }
+
+    Transform2D* owner = mOwner ? mOwner->mTransform : nullptr;
+    const Transform2D* target = mTarget.Get();
+    if (owner && target && mFollowEnabled && mLayer == 1 && mTrackTarget)
+        Follow(*owner, *target);
+
+    if (owner)
+        owner->mScale = mViewSize;
     const Application& app = Application::Instance();
     mScreenSize = {app.mClientWidth, app.mClientHeight};
     ApplyScissor(*this);
+}
+
+void Camera::Follow(Transform2D& owner, const Transform2D& target)
+{
+    const Vec2 targetPosition = target.mPosition;
+    mFollowPoint = targetPosition;
+    if (!gGamePaused && gCameraSources.mCursorWorldPosition)
+    {
+        const Vec2 cursor = gCameraSources.mCursorWorldPosition();
+        mFollowPoint += (cursor - targetPosition) / (AnyWallBlocks() ? kLookAheadBlocked : kLookAheadFree);
+    }
+
+    if (mBlockedDown || mBlockedUp)
+    {
+        mPosition.y = mLockY;
+        owner.mPosition = {mPosition.x, mLockY};
+    }
+    if (mBlockedRight || mBlockedLeft)
+    {
+        mPosition.x = mLockX;
+        owner.mPosition = {mLockX, mPosition.y};
+    }
+    // A wall lets go once the target is back on the camera's side of it.
+    if (mBlockedDown && targetPosition.y >= owner.mPosition.y)
+        mBlockedDown = false;
+    if (mBlockedUp && owner.mPosition.y >= targetPosition.y)
+        mBlockedUp = false;
+    if (mBlockedRight && owner.mPosition.x >= targetPosition.x)
+        mBlockedRight = false;
+    if (mBlockedLeft && targetPosition.x >= owner.mPosition.x)
+        mBlockedLeft = false;
+
+    mParallaxOrigin = Sourced(gCameraSources.mPlayerInitialPosition);
+    mPosition += (mFollowPoint - mPosition) * kSmoothing;
+    owner.mPosition = mPosition;
+}
+
+void Camera::OnWallStarted(OnCollisionStarted* event)
+{
+    const Transform2D* owner = mOwner ? mOwner->mTransform : nullptr;
+    if (!owner)
+        return;
+    if (IsTopDownWall(*event))
+    {
+        if (event->mNormal.y < 0.0f)
+            mBlockedDown = true;
+        if (event->mNormal.y > 0.0f)
+            mBlockedUp = true;
+        if (event->mNormal.y != 0.0f)
+            mLockY = owner->mPosition.y;
+    }
+    if (IsLeftRightWall(*event))
+    {
+        if (event->mNormal.x < 0.0f)
+            mBlockedLeft = true;
+        if (event->mNormal.x > 0.0f)
+            mBlockedRight = true;
+        if (event->mNormal.x != 0.0f)
+            mLockX = owner->mPosition.x;
+    }
+}
+
+void Camera::OnWallPersisted(OnCollisionPersisted* event)
+{
+    const Transform2D* owner = mOwner ? mOwner->mTransform : nullptr;
+    const Transform2D* target = mTarget.Get();
+    if (!owner || !target)
+        return;
+    const Vec2 o = owner->mPosition;
+    const Vec2 t = target->mPosition;
+    if (IsTopDownWall(*event))
+    {
+        if ((event->mNormal.y < 0.0f && o.y > t.y) || (event->mNormal.y > 0.0f && t.y > o.y))
+        {
+            (event->mNormal.y < 0.0f ? mBlockedDown : mBlockedUp) = true;
+            mLockY = o.y;
+        }
+    }
+    if (IsLeftRightWall(*event))
+    {
+        if ((event->mNormal.x < 0.0f && o.x > t.x) || (event->mNormal.x > 0.0f && t.x > o.x))
+        {
+            (event->mNormal.x < 0.0f ? mBlockedLeft : mBlockedRight) = true;
+            mLockX = o.x;
+        }
+    }
+}
+
+void Camera::OnWallEnded(OnCollisionEnded* event)
+{
+    if (event->mNormal.y < 0.0f)
+        mBlockedDown = false;
+    if (event->mNormal.y > 0.0f)
+        mBlockedUp = false;
+    if (event->mNormal.x < 0.0f)
+        mBlockedLeft = false;
+    if (event->mNormal.x > 0.0f)
+        mBlockedRight = false;
+}
+
+void Camera::OnRespawn(OnPlayerRespawn*)
+{
+    if (mLayer != 1)
+        return;
+    const Vec2 checkpoint = Sourced(gCameraSources.mLastCheckpointPosition);
+    if (mOwner && mOwner->mTransform)
+        mOwner->mTransform->mPosition = checkpoint;
+    mFollowPoint = checkpoint;
+    mPosition = checkpoint;
+    mBlockedLeft = mBlockedUp = mBlockedRight = mBlockedDown = false;
 }
 
 Mat4 Camera::ViewProjection(bool screenSpace) const

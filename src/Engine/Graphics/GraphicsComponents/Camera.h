@@ -5,8 +5,13 @@
 //
 // The camera lives on a level object and is referenced by its layer (weakly).
 // Update keeps the owner's transform sized to the view, re-reads the client
-// size and applies the scissor rectangle. Following a target, camera walls and
-// respawn handling belong to the camera behaviour built on top of this.
+// size and applies the scissor rectangle. The play layer's camera (mLayer 1)
+// also follows its target with 0.1 smoothing per frame, leans toward the
+// cursor, and is held back by camera walls: static colliders in
+// TopDownCollisionGroup or LeftRightCollisionGroup. For that every camera
+// gives itself a dynamic, gravity-free body and a collider in
+// CameraCollisionGroup covering its view; the wall contacts set and clear the
+// mBlocked flags, and a respawn puts the camera on the last checkpoint.
 //
 // Usage: Mat4 vp = camera->ViewProjection(false);   // world objects
 #pragma once
@@ -18,6 +23,10 @@
 #include "Engine/Serialization/PropertyList.h"
 
 class Transform2D;
+struct OnCollisionStarted;
+struct OnCollisionPersisted;
+struct OnCollisionEnded;
+struct OnPlayerRespawn;
 
 namespace Graphics
 {
@@ -25,10 +34,17 @@ class Camera : public Component
 {
 public:
     Camera();
+    ~Camera() override;
     PROPERTY_LIST("mLayer", mLayer)
 
     void Initialize() override;
     void Update() override;
+
+    void OnWallStarted(OnCollisionStarted* event);
+    void OnWallPersisted(OnCollisionPersisted* event);
+    void OnWallEnded(OnCollisionEnded* event);
+    void OnRespawn(OnPlayerRespawn* event);
+    bool AnyWallBlocks() const { return mBlockedLeft || mBlockedUp || mBlockedRight || mBlockedDown; }
 
     // Projection times view for world objects (false) or screen-space objects (true).
     Mat4 ViewProjection(bool screenSpace) const;
@@ -50,6 +66,10 @@ public:
     Vec2 mFollowPoint{0.0f, 0.0f};
     float mLockX = 0.0f;
     float mLockY = 0.0f;
+
+private:
+    void Follow(Transform2D& owner, const Transform2D& target);
+    bool mSubscribed = false;
 };
 
 // Look-at from (eye, 1) toward (eye, 0) with y up: a translation by -eye.

@@ -70,3 +70,176 @@ TEST_F(CameraTest, UpdateSizesTheOwnerToTheViewAndReadsTheClientSize)
     Application::Instance().mClientWidth = 1280;
 }
 }
+
+#include "Engine/Core/Globals.h"
+#include "Engine/Graphics/GraphicsComponents/CameraSources.h"
+#include "Engine/Graphics/LevelCameras.h"
+#include "Engine/Messaging/EventDispatcher.h"
+#include "Engine/Messaging/Events.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Platform/MessageBox.h"
+#include "Support/PhysicsFixture.h"
+
+namespace
+{
+Vec2 gCursor;
+Vec2 gCheckpoint;
+
+class CameraFollowTest : public PhysicsFixture
+{
+protected:
+    void SetUp() override
+    {
+        PhysicsFixture::SetUp();
+        mSaved = Graphics::gCameraSources;
+        Graphics::gCameraSources.mCursorWorldPosition = [] { return gCursor; };
+        Graphics::gCameraSources.mLastCheckpointPosition = [] { return gCheckpoint; };
+        gCursor = {0, 0};
+        GameObject* cameraObject = GameObjectManager::Instance().CreateObject("mainCamera", true);
+        mCamera = cameraObject->AddComponent<Graphics::Camera>();
+        mCamera->mLayer = 1;
+        mPlayer = GameObjectManager::Instance().CreateObject("player", true);
+        mCamera->mTarget = mPlayer->mTransform;
+    }
+
+    void TearDown() override
+    {
+        Graphics::gCameraSources = mSaved;
+        PhysicsFixture::TearDown();
+    }
+
+    Vec2& Target() { return mPlayer->mTransform->mPosition; }
+    Vec2 Owner() const { return mCamera->mOwner->mTransform->mPosition; }
+
+    Graphics::CameraSources mSaved;
+    Graphics::Camera* mCamera = nullptr;
+    GameObject* mPlayer = nullptr;
+};
+
+TEST_F(CameraFollowTest, ClosesTenPercentOfTheDistanceEachFrame)
+{
+    Target() = {100, -200};
+    gCursor = Target();
+    const float expectedX[] = {10.0f, 19.0f, 27.1f, 34.39f};
+    for (float x : expectedX)
+    {
+        mCamera->Update();
+        EXPECT_NEAR(mCamera->mPosition.x, x, 1e-3f);
+        EXPECT_NEAR(mCamera->mPosition.y, x * -2.0f, 1e-3f);
+        EXPECT_EQ(Owner(), mCamera->mPosition);
+    }
+}
+
+struct LookAheadCase
+{
+    const char* label;
+    bool Graphics::Camera::*blocked;
+    bool paused;
+    float followX;
+};
+
+class CameraLookAheadTest : public CameraFollowTest, public ::testing::WithParamInterface<LookAheadCase>
+{
+};
+
+TEST_P(CameraLookAheadTest, LeansTowardTheCursor)
+{
+    gCursor = {300, 0};
+    if (GetParam().blocked)
+        mCamera->*GetParam().blocked = true;
+    gGamePaused = GetParam().paused;
+    mCamera->Update();
+    EXPECT_NEAR(mCamera->mFollowPoint.x, GetParam().followX, 1e-4f);
+    EXPECT_EQ(mCamera->mFollowPoint.y, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CameraLookAheadTest,
+                         ::testing::Values(LookAheadCase{"Free", nullptr, false, 20},
+                                           LookAheadCase{"BlockedLeft", &Graphics::Camera::mBlockedLeft, false, 30},
+                                           LookAheadCase{"BlockedUp", &Graphics::Camera::mBlockedUp, false, 30},
+                                           LookAheadCase{"BlockedRight", &Graphics::Camera::mBlockedRight, false, 30},
+                                           LookAheadCase{"BlockedDown", &Graphics::Camera::mBlockedDown, false, 30},
+                                           LookAheadCase{"Paused", nullptr, true, 0}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CameraFollowTest, OnlyTheTrackingPlayLayerCameraFollows)
+{
+    Target() = {1000, 1000};
+    mCamera->mLayer = 2;
+    mCamera->Update();
+    mCamera->mLayer = 1;
+    mCamera->mTrackTarget = false;
+    mCamera->Update();
+    mCamera->mTrackTarget = true;
+    mCamera->mFollowEnabled = false;
+    mCamera->Update();
+    EXPECT_EQ(mCamera->mPosition, (Vec2{0, 0}));
+    mCamera->mFollowEnabled = true;
+    mCamera->mTarget = nullptr;
+    mCamera->Update();
+    EXPECT_EQ(mCamera->mPosition, (Vec2{0, 0})) << "no target: the camera stays";
+}
+
+TEST_F(CameraFollowTest, GivesItselfAFloatingBodyAndAViewSizedColliderInTheCameraGroup)
+{
+    mCamera->mViewSize = {1280, 720};
+    mCamera->Update();
+    auto* body = mCamera->mOwner->GetComponent<RigidBody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->isStatic);
+    EXPECT_FALSE(body->mAffectedByGravity);
+    Collider* collider = ColliderOf(mCamera->mOwner);
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(collider->mGroup.mName, "cameracollisiongroup");
+    EXPECT_EQ(collider->GetWorldBox().mSize, (Vec2{1280, 720}));
+    mCamera->Update();
+    EXPECT_EQ(mCamera->mOwner->mComponents.size(), 4u) << "added once";
+    EXPECT_TRUE(GetRecordedMessageBoxes().empty());
+}
+
+TEST_F(CameraFollowTest, StopsAtACameraWallAndLetsGoWhenTheTargetComesBack)
+{
+    StartLevel("");
+    ClearCollisionGroups();
+    SetUpLevelCollisionGroups();
+    // The wall's left face is at x = 3950; the view is 2560 wide.
+    MakeBox("wall", {4000, 0}, {100, 4000}, true, "LeftRightCollisionGroup");
+    MakeBox("ceiling", {0, 3000}, {20000, 100}, true, "TopDownCollisionGroup");
+    for (int frame = 0; frame < 300; ++frame)
+    {
+        Target().x += 25.0f;
+        RunFrames(1);
+    }
+    ASSERT_TRUE(mCamera->mBlockedRight);
+    EXPECT_FALSE(mCamera->mBlockedUp || mCamera->mBlockedDown || mCamera->mBlockedLeft);
+    EXPECT_NEAR(mCamera->mLockX, 3950.0f - 1280.0f, 1.0f) << "locked where the view touches the wall";
+    // Each frame it starts from the lock and closes only a tenth toward the target.
+    EXPECT_LE(mCamera->mPosition.x, mCamera->mLockX + (Target().x - mCamera->mLockX) * 0.1f + 1e-2f);
+    EXPECT_LT(mCamera->mPosition.x, 3400.0f) << "the target is at " << Target().x;
+
+    Target() = {0, 0};
+    RunFrames(120);
+    EXPECT_FALSE(mCamera->mBlockedRight);
+    EXPECT_NEAR(mCamera->mPosition.x, 0.0f, 1.0f);
+    EXPECT_TRUE(GetRecordedMessageBoxes().empty());
+}
+
+TEST_F(CameraFollowTest, RespawnPutsThePlayCameraOnTheCheckpointAndClearsTheWalls)
+{
+    GameObject* background = GameObjectManager::Instance().CreateObject("cameraLayer2", true);
+    auto* other = background->AddComponent<Graphics::Camera>();
+    other->mLayer = 2;
+    other->mBlockedUp = true;
+    gCheckpoint = {500, 250};
+    mCamera->mBlockedLeft = mCamera->mBlockedUp = mCamera->mBlockedRight = mCamera->mBlockedDown = true;
+    OnPlayerRespawn respawn;
+    EventDispatcher::Instance().Broadcast(&respawn);
+    EXPECT_EQ(mCamera->mPosition, gCheckpoint);
+    EXPECT_EQ(mCamera->mFollowPoint, gCheckpoint);
+    EXPECT_EQ(Owner(), gCheckpoint);
+    EXPECT_FALSE(mCamera->AnyWallBlocks());
+    EXPECT_EQ(other->mPosition, (Vec2{0, 0}));
+    EXPECT_TRUE(other->mBlockedUp) << "only the play layer's camera responds";
+}
+}

@@ -1,0 +1,142 @@
+#include "Engine/Physics/CollisionGroup.h"
+
+#include "Engine/Platform/MessageBox.h"
+
+#include <map>
+#include <utility>
+
+namespace
+{
+struct GroupRegistry
+{
+    std::map<std::string, CollisionGroup> mGroups;
+    uint32_t mNextBit = 1;
+    std::map<uint32_t, CollisionRelation> mRelations;
+};
+
+GroupRegistry& Registry()
+{
+    static GroupRegistry* registry = new GroupRegistry();
+    return *registry;
+}
+
+std::string ToLower(const std::string& name)
+{
+    std::string lower = name;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+void ShowGroupError(const std::string& text)
+{
+    ShowMessageBox(text, kCollisionErrorCaption, MessageBoxIcon::Error);
+}
+}
+
+CollisionGroup RegisterCollisionGroup(const std::string& name)
+{
+    GroupRegistry& registry = Registry();
+    const std::string lower = ToLower(name);
+    if (registry.mGroups.count(lower))
+    {
+        ShowGroupError("There is already a collision group of name " + name);
+        return GetCollisionGroup("Default");
+    }
+    CollisionGroup group{registry.mNextBit, lower};
+    registry.mNextBit <<= 1;
+    registry.mGroups[lower] = group;
+    return group;
+}
+
+CollisionGroup GetCollisionGroup(const std::string& name)
+{
+    GroupRegistry& registry = Registry();
+    auto found = registry.mGroups.find(ToLower(name));
+    if (found != registry.mGroups.end())
+        return found->second;
+    ShowGroupError("Theres no collision group of name" + name + " passing default collision group.");
+    // Without a registered "default" the fallback would look itself up forever.
+    auto fallback = registry.mGroups.find("default");
+    return fallback != registry.mGroups.end() ? fallback->second : CollisionGroup{};
+}
+
+bool IsCollisionGroupRegistered(const std::string& name) { return Registry().mGroups.count(ToLower(name)) != 0; }
+
+void ClearCollisionGroups()
+{
+    Registry().mGroups.clear();
+    Registry().mNextBit = 1;
+}
+
+void SetRelation(const CollisionGroup& a, const CollisionGroup& b, CollisionRelation relation)
+{
+    Registry().mRelations[a.mBit | b.mBit] = relation;
+}
+
+CollisionRelation GetRelation(uint32_t pairKey)
+{
+    const auto& relations = Registry().mRelations;
+    auto found = relations.find(pairKey);
+    return found != relations.end() ? found->second : CollisionRelation::Collide;
+}
+
+void SetUpLevelCollisionGroups()
+{
+    static const char* const kLevelGroups[] = {
+        "default", "Floor", "Player", "Checkpoint", "Detector", "ClimbableObj", "ZClimbableObj", "PropulsionObj",
+        "TongueCollisionGroup", "SheepCollisionGroup", "SlothCollisionGroup", "activable", "hazard",
+        "FlyCollisionGroup", "CamouflageFlyCollisionGroup", "CollectibleCollisionGroup", "PipeCollisionGroup",
+        "FakeTongueCollisionGroup", "DropCollisionGroup", "DisablePropulsion", "TriggerOnCollision", "Dialogue",
+        "WallCollisionGroup"};
+    struct PairRelation
+    {
+        const char* mA;
+        const char* mB;
+        CollisionRelation mRelation;
+    };
+    static const PairRelation kPairs[] = {
+        {"Player", "Checkpoint", CollisionRelation::Overlap},
+        {"Player", "Detector", CollisionRelation::Overlap},
+        {"Player", "ZClimbableObj", CollisionRelation::Overlap},
+        {"Player", "SheepCollisionGroup", CollisionRelation::Overlap},
+        {"Player", "activable", CollisionRelation::Overlap},
+        {"Player", "hazard", CollisionRelation::Overlap},
+        {"Player", "CollectibleCollisionGroup", CollisionRelation::Overlap},
+        {"Player", "Dialogue", CollisionRelation::Overlap},
+        {"TongueCollisionGroup", "PipeCollisionGroup", CollisionRelation::Overlap},
+        {"activable", "FakeTongueCollisionGroup", CollisionRelation::Overlap},
+        {"CamouflageFlyCollisionGroup", "FakeTongueCollisionGroup", CollisionRelation::Overlap},
+        {"Player", "Player", CollisionRelation::Ignore},
+        {"Player", "PropulsionObj", CollisionRelation::Ignore},
+        {"Player", "TongueCollisionGroup", CollisionRelation::Ignore},
+        {"Player", "FlyCollisionGroup", CollisionRelation::Ignore},
+        {"Player", "CamouflageFlyCollisionGroup", CollisionRelation::Ignore},
+        {"Player", "DisablePropulsion", CollisionRelation::Ignore},
+        {"Checkpoint", "TongueCollisionGroup", CollisionRelation::Ignore},
+        {"Detector", "TongueCollisionGroup", CollisionRelation::Ignore},
+        {"Detector", "SlothCollisionGroup", CollisionRelation::Ignore},
+        {"TongueCollisionGroup", "TongueCollisionGroup", CollisionRelation::Ignore},
+        {"TongueCollisionGroup", "hazard", CollisionRelation::Ignore},
+        {"TongueCollisionGroup", "DisablePropulsion", CollisionRelation::Ignore},
+        {"TongueCollisionGroup", "Dialogue", CollisionRelation::Ignore},
+        {"SheepCollisionGroup", "CollectibleCollisionGroup", CollisionRelation::Ignore},
+        {"PipeCollisionGroup", "FakeTongueCollisionGroup", CollisionRelation::Ignore},
+        {"FakeTongueCollisionGroup", "Dialogue", CollisionRelation::Ignore},
+    };
+
+    for (const char* name : kLevelGroups)
+        RegisterCollisionGroup(name);
+    for (const PairRelation& pair : kPairs)
+        SetRelation(GetCollisionGroup(pair.mA), GetCollisionGroup(pair.mB), pair.mRelation);
+
+    const CollisionGroup topDown = RegisterCollisionGroup("TopDownCollisionGroup");
+    const CollisionGroup leftRight = RegisterCollisionGroup("LeftRightCollisionGroup");
+    const CollisionGroup camera = RegisterCollisionGroup("CameraCollisionGroup");
+    // The camera only meets camera walls; this covers Player and the camera itself too.
+    for (const auto& [name, group] : Registry().mGroups)
+        SetRelation(camera, group, CollisionRelation::Ignore);
+    SetRelation(camera, topDown, CollisionRelation::Collide);
+    SetRelation(camera, leftRight, CollisionRelation::Collide);
+}
