@@ -1,5 +1,6 @@
 #include "Game/ComponentRegistry.h"
 
+#include "Engine/Audio/SoundPlayer.h"
 #include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsComponents/CameraParallax.h"
@@ -29,4 +30,5 @@ void RegisterAllComponents()
     factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
     factory.Register<TestPatherino>("class TestPatherino");
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
+    factory.Register<SoundPlayer>("class SoundPlayer");
 }
