@@ -1,5 +1,7 @@
 #include "Support/PlayerFixture.h"
 
+#include "Engine/Audio/RecordingAudio.h"
+#include "Engine/Audio/SoundSystem.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Objects/GameObjectManager.h"
@@ -8,10 +10,16 @@
 #include "Game/Player/PlayerStateMachine.h"
 
 #include <cstring>
+#include <memory>
 
 void PlayerFixture::SetUp()
 {
     EngineFixture::SetUp();
+    SetAudioBackendFactory([this] {
+        auto audio = std::make_unique<RecordingAudio>();
+        mAudio = audio.get();
+        return audio;
+    });
     PlayerStateMachine::GloveCounter = 0;
     Input& input = Input::Instance();
     std::memset(input.mKeys, 0, sizeof(input.mKeys));
@@ -22,6 +30,9 @@ void PlayerFixture::TearDown()
 {
     ReleaseAll();
     EngineFixture::TearDown();
+    ShutdownSound();
+    mAudio = nullptr;
+    SetAudioBackendFactory({});
 }
 
 void PlayerFixture::StartCourse(const std::string& level)
@@ -109,4 +120,16 @@ void PlayerFixture::Place(Vec2 position)
         body->mVelocity = {0.0f, 0.0f};
         body->mAcceleration = {0.0f, 0.0f};
     }
+}
+
+int PlayerFixture::PlayCount(const std::string& fileName) const
+{
+    if (!mAudio)
+        return 0;
+    int count = 0;
+    for (const auto& [handle, channel] : mAudio->mChannels)
+        if (channel.mPath.size() >= fileName.size() &&
+            channel.mPath.compare(channel.mPath.size() - fileName.size(), fileName.size(), fileName) == 0)
+            ++count;
+    return count;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class GameObject;
+class RecordingAudio;
 struct RigidBody;
 class Transform2D;
 
@@ -55,6 +56,12 @@ protected:
         Step();
         return Machine()->template GetState<T>();
     }
+
+    // Plays of sounds whose path ends with the file name, since the start.
+    int PlayCount(const std::string& fileName) const;
+
+    // The sound back-end of every start-up: records, plays nothing.
+    RecordingAudio* mAudio = nullptr;
 
     // Every state entered since the start (or the last ClearVisits), in order.
     std::vector<std::string> mVisited;
