@@ -21,7 +21,7 @@ SHEEP_W, SHEEP_H = 200, 160
 
 def draw_sheep(c, bob=0.0, legs=(0, 0, 0, 0), lift=(0, 0, 0, 0), head=(0, 0), head_ang=0.0,
                ear=0.0, eyes="open", mouth="calm", lean=0.0, body_dx=0.0, brow=False):
-    bx, by = 108 + body_dx, 78 + bob
+    bx, by = 116 + body_dx, 78 + bob
     ground = 152
     # far legs first, darker
     legx = [bx - 34, bx + 30, bx - 22, bx + 42]
@@ -144,11 +144,11 @@ def sheep_attack():
                         legs=(6 * k, 6 * k, 6 * k, 6 * k))
         elif i < 7:
             k = ease((i - 2) / 4)
-            args = dict(body_dx=10 - 34 * k, head=(6 - 22 * k, 14 * k), head_ang=0.5 * k, lean=0.08 * k,
+            args = dict(body_dx=10 - 26 * k, head=(6 - 14 * k, 14 * k), head_ang=0.5 * k, lean=0.08 * k,
                         legs=(-14 * k, 10 * k, -8 * k, 12 * k), lift=(6 * k, 0, 4 * k, 0))
         else:
             shake = 2 * math.sin(i * 2.1) if i < 10 else 0
-            args = dict(body_dx=-26 + shake, head=(-18, 16), head_ang=0.55, lean=0.1, legs=(-16, 12, -10, 14))
+            args = dict(body_dx=-16 + shake, head=(-8, 16), head_ang=0.55, lean=0.1, legs=(-16, 12, -10, 14))
         c = Canvas(SHEEP_W, SHEEP_H)
         draw_sheep(c, eyes="open", brow=True, mouth="open" if i >= 3 else "calm", **args)
         out.append(c.result())
@@ -259,9 +259,12 @@ def draw_sloth(c, breathe=0.0, lift=0.0, head=(0, 0), head_ang=0.0, eyes="closed
         a = math.pi * (0.95 + k * 0.13)
         r = 46 + (5 + 6 * fur_up) * (k % 2)
         spikes.append((bx + math.cos(a) * r * 1.15, by + math.sin(a) * r * 0.9))
-    body = [E(bx, by, 56, 40 + breathe * 0.5)]
+    body = [E(bx, by, 56 + 5 * fur_up, 40 + breathe * 0.5 + 5 * fur_up)]
     if fur_up > 0:
-        body.append(P([(bx - 50, by - 10)] + spikes + [(bx + 50, by - 8)]))
+        for k in range(7):
+            a = math.pi * (1.1 + k * 0.13)
+            x0, y0 = bx + math.cos(a) * 54, by + math.sin(a) * 40
+            body.append(E(x0, y0, 9 + 4 * fur_up, 6, a))
     c.part(body, FUR, sd=7)
     # head, facing left
     hx, hy = bx - 52 + head[0], by - 20 + head[1]
@@ -314,16 +317,16 @@ def sloth_sheet(kind):
             out.append(c.result())
     elif kind == "sleep2":
         for i in range(8):
-            k = math.sin(math.pi * i / 7)
+            k = math.sin(math.pi * i / 8)
             c = Canvas(SLOTH_W, SLOTH_H)
             draw_sloth(c, breathe=1.5 * k, head=(6 * k, 8 - 4 * k), head_ang=0.25 - 0.4 * k, arms=0.4 * k,
                        mouth="o" if 3 <= i <= 4 else "calm")
             out.append(c.result())
     elif kind == "sleepy":
         for i in range(10):
-            look = math.sin(2 * math.pi * i / 10) * 1.5
+            look = math.sin(2 * math.pi * i / 10 + 0.4) * 1.5
             c = Canvas(SLOTH_W, SLOTH_H)
-            draw_sloth(c, head=(0, 2), head_ang=0.08 * math.sin(2 * math.pi * i / 10), eyes="half", look=look,
+            draw_sloth(c, head=(0, 2), head_ang=0.08 * math.sin(2 * math.pi * i / 10 + 0.4), eyes="half", look=look,
                        mouth="yawn" if i in (6, 7) else "calm")
             out.append(c.result())
     else:  # surprise, then the strike
@@ -526,30 +529,30 @@ def vision(color):
     return c.result()
 
 
-def build(out):
-    res = {}
-    res["Sheep Idle.png"] = sheet(sheep_idle(), 1, 5)
-    res["Sheep walk.png"] = sheet(sheep_walk(), 1, 5)
-    res["Sheep L2.png"] = sheet(sheep_notice(), 1, 17)
-    res["Sheep L3.png"] = sheet(sheep_attack(), 1, 11)
-    res["wolf walk spritesheet.png"] = sheet(wolf_walk(), 1, 10)
-    res["Question.png"] = sheet(wolf_question(), 2, 4)
-    res["Perezoso sleeping 1-2.png"] = sheet(sloth_sheet("sleep1"), 1, 7)
-    res["Perezoso sleeping 2-2.png"] = sheet(sloth_sheet("sleep2"), 1, 8)
-    res["Perezoso sleepy.png"] = sheet(sloth_sheet("sleepy"), 1, 10)
-    res["perezoso surprise.png"] = sheet(sloth_sheet("surprise"), 1, 18)
-    res["Rabbit walk 1st.png"] = sheet(bunny_frames("1st"), 1, 6)
-    res["Rabbit walk 2nd.png"] = sheet(bunny_frames("2nd"), 1, 1)
-    res["Rabbit Walk 3rd (1-3).png"] = sheet(bunny_frames("3rd1"), 1, 1)
-    res["Rabbit Walk 3rd (2-3).png"] = sheet(bunny_frames("3rd2"), 1, 1)
-    res["Rabbit Walk 3rd (3-3).png"] = sheet(bunny_frames("3rd3"), 1, 1)
-    res["Rabbit walk 4th.png"] = sheet(bunny_frames("4th"), 1, 5)
-    res["Rabbit walk 5th.png"] = sheet(bunny_frames("5th"), 1, 6)
-    res["Rabbit L2.png"] = sheet(bunny_frames("L2"), 4, 5)
-    res["Rabbit L3.png"] = sheet(bunny_frames("L3"), 4, 5)
-    res["Interrogation animation.png"] = sheet(bubble_frames("?"), 4, 4)
-    res["Exclamation animation.png"] = sheet(bubble_frames("!"), 4, 4)
-    res["Z animation.png"] = sheet(z_frames(), 1, 22)
-    res["vision1.png"] = vision((255, 226, 90))
-    res["vision2.png"] = vision((240, 70, 60))
-    return res
+PARTS = [
+    lambda: {"Sheep Idle.png": sheet(sheep_idle(), 1, 5), "Sheep walk.png": sheet(sheep_walk(), 1, 5)},
+    lambda: {"Sheep L2.png": sheet(sheep_notice(), 1, 17)},
+    lambda: {"Sheep L3.png": sheet(sheep_attack(), 1, 11)},
+    lambda: {"wolf walk spritesheet.png": sheet(wolf_walk(), 1, 10), "Question.png": sheet(wolf_question(), 2, 4)},
+    lambda: {"Perezoso sleeping 1-2.png": sheet(sloth_sheet("sleep1"), 1, 7),
+             "Perezoso sleeping 2-2.png": sheet(sloth_sheet("sleep2"), 1, 8)},
+    lambda: {"Perezoso sleepy.png": sheet(sloth_sheet("sleepy"), 1, 10)},
+    lambda: {"perezoso surprise.png": sheet(sloth_sheet("surprise"), 1, 18)},
+    lambda: {"Rabbit walk 1st.png": sheet(bunny_frames("1st"), 1, 6),
+             "Rabbit walk 2nd.png": sheet(bunny_frames("2nd"), 1, 1),
+             "Rabbit Walk 3rd (1-3).png": sheet(bunny_frames("3rd1"), 1, 1),
+             "Rabbit Walk 3rd (2-3).png": sheet(bunny_frames("3rd2"), 1, 1),
+             "Rabbit Walk 3rd (3-3).png": sheet(bunny_frames("3rd3"), 1, 1),
+             "Rabbit walk 4th.png": sheet(bunny_frames("4th"), 1, 5),
+             "Rabbit walk 5th.png": sheet(bunny_frames("5th"), 1, 6)},
+    lambda: {"Rabbit L2.png": sheet(bunny_frames("L2"), 4, 5)},
+    lambda: {"Rabbit L3.png": sheet(bunny_frames("L3"), 4, 5)},
+    lambda: {"Interrogation animation.png": sheet(bubble_frames("?"), 4, 4),
+             "Exclamation animation.png": sheet(bubble_frames("!"), 4, 4),
+             "Z animation.png": sheet(z_frames(), 1, 22),
+             "vision1.png": vision((255, 226, 90)), "vision2.png": vision((240, 70, 60))},
+]
+
+
+def build_part(i):
+    return PARTS[i]()

@@ -65,9 +65,10 @@ def _run(job):
     kind, arg = job
     if kind == "player":
         return player.build_sheet(arg)
+    if kind == "enemies":
+        return enemies.build_part(arg)
     return {
         "player_extras": player.build_extras,
-        "enemies": lambda: enemies.build(None),
         "objects": lambda: objects.build(None),
         "ui": lambda: ui.build(None),
         "bg": lambda: backgrounds.build(None),
@@ -83,8 +84,9 @@ def _save(args):
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
-    jobs = [("player", s) for s in player.sheet_specs()]
-    jobs += [("player_extras", None), ("enemies", None), ("objects", None), ("ui", None), ("bg", None)]
+    jobs = [("player", s) for s in player.sheet_table()]
+    jobs += [("enemies", i) for i in range(len(enemies.PARTS))]
+    jobs += [("player_extras", None), ("objects", None), ("ui", None), ("bg", None)]
     # the slow ones first so the pool stays busy
     jobs.sort(key=lambda j: 0 if j[0] in ("enemies", "bg", "ui") else 1)
     res = {"Default.png": default_png()}

@@ -208,7 +208,8 @@ def smoke_frames(kind):
         for i in range(4):
             c = Canvas(SMOKE_W, SMOKE_H, ss=2)
             h = (i + 1) / 4
-            smoke_puffs(c, [(SMOKE_W / 2, SMOKE_H - 24 - 60 * h * k, (12 + 20 * k) * h, 1.0) for k in (0.0, 0.5, 1.0)][::-1])
+            smoke_puffs(c, [(SMOKE_W / 2, SMOKE_H - 24 - 70 * h * k, (16 + 22 * k) * (0.5 + 0.5 * h), 1.0)
+                            for k in (0.0, 0.5, 1.0)][::-1])
             out.append(c.result())
     elif kind == "loop":
         for i in range(9):
@@ -219,7 +220,7 @@ def smoke_frames(kind):
         for i in range(8):
             c = Canvas(SMOKE_W, SMOKE_H, ss=2)
             k = i / 7
-            smoke_puffs(c, smoke_state(k * 0.3, 1.0, fade=1 - k * 0.95, cut=0.15 + 0.7 * k))
+            smoke_puffs(c, smoke_state(k * 0.3, 1.0, fade=1 - k * 0.75, cut=0.1 + 0.55 * k))
             out.append(c.result())
     return out
 
@@ -330,8 +331,15 @@ def tongue_parts():
     return beg.result(), mid.result(), end.result()
 
 
+def drop():
+    c = Canvas(40, 56)
+    c.part([E(20, 36, 15, 16), P([(8, 30), (20, 3), (32, 30)])], (120, 190, 240), sd=3)
+    c.flat([E(14, 34, 3.5, 5)], (230, 245, 255))
+    return c.result()
+
+
 def build(out):
-    res = {}
+    res = {"Drop.png": drop()}
     res["Ground.png"] = tile_ground()
     res["Ground dirt.png"] = tile_dirt()
     res["Platform.png"] = platform(400, 90)

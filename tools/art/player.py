@@ -8,6 +8,8 @@ Quib faces right (+x); walls are on the right of their cells.
 """
 import math
 
+from PIL import ImageChops, ImageFilter
+
 from canvas import (C, Canvas, E, OUTLINE, S, ease, ik, lerp, lerp2, rot, shade, sheet)
 
 GREEN = (118, 196, 86)
@@ -478,8 +480,8 @@ def hang(cx, ph, moving=True, breathe=0.0, top=7.0):
     p.elbow = [-1.0, -1.0]
     p.feet = [(cx - 22 - 8 * sway, 152 + 2 * math.cos(ph)), (cx + 4 - 8 * sway, 155 - 2 * math.cos(ph))]
     p.foot_ang = [0.6, 0.4]
-    p.head = (j["neck"][0] + 22, j["neck"][1] - 8)
-    p.head_ang = 0.35 + 0.05 * sway
+    p.head = (j["neck"][0] + 22 + 1.5 * math.cos(ph), j["neck"][1] - 8)
+    p.head_ang = 0.35 + 0.05 * sway + 0.04 * math.cos(ph)
     p.look = (2.5, -1.5)
     p.tail = 0.8 + 0.3 * math.sin(ph + 0.8)
     return p
@@ -564,7 +566,7 @@ def wall_down_frames(w=130, h=200):
 def wall_idle_frames(w=150, h=220):
     out = []
     for i in range(6):
-        b = math.sin(2 * math.pi * i / 6)
+        b = math.sin(2 * math.pi * i / 6 + 0.5)
         p = wall_pose(w, h + 6, 0.0, moving=False, breathe=1.5 * b)
         p.eyes = "blink" if i == 4 else "open"
         p.look = (2.0, 0.0)
@@ -588,7 +590,8 @@ def escalar_frames(w=300, h=300):
         p.feet = [(cx - 30, p.hip[1] + 30 + r * 0.7), (cx + 30, p.hip[1] + 30 - r * 0.7)]
         p.knee = [1.0, -1.0]
         p.foot_ang = [2.4, 0.7]
-        p.head = (j["neck"][0], j["neck"][1] - 30)
+        p.head = (j["neck"][0] + 2 * math.cos(ph), j["neck"][1] - 30)
+        p.head_ang = 0.06 * math.cos(ph)
         p.tail = 0.0
         out.append(p)
     return out
@@ -645,7 +648,7 @@ def _shift(p, dx):
 
 
 # (body file, head file or None, cell w, cell h, poses, gloves, head cell w, head dx)
-def sheet_specs():
+def sheet_table():
     return [
         ("Idle body.png", "Idle head.png", 105, 180, "idle_frames", True, None, 0),
         ("Idle body_NG.png", None, 105, 180, "idle_frames", False, None, 0),
@@ -671,10 +674,22 @@ def sheet_specs():
     ]
 
 
-def build_sheet(spec):
-    body, head, w, h, fn, gloves, hw, hdx = spec
+def body_without_head(p, w, h, gloves):
+    """The body cell with the head's area cleared: the head sheet covers it."""
+    b = render(p, w, h, "body", gloves)
+    hd = render(p, w, h, "head", gloves)
+    solid = hd.getchannel("A").point(lambda a: 255 if a >= 250 else 0).filter(ImageFilter.MinFilter(3))
+    a = ImageChops.subtract(b.getchannel("A"), solid)
+    b.putalpha(a)
+    clear = a.point(lambda v: 255 if v == 0 else 0)
+    b.paste((0, 0, 0, 0), (0, 0), clear)
+    return b
+
+
+def build_sheet(entry):
+    body, head, w, h, fn, gloves, hw, hdx = entry
     poses = globals()[fn]()
-    res = {body: sheet([render(p, w, h, "body", gloves) for p in poses], 1, len(poses))}
+    res = {body: sheet([body_without_head(p, w, h, gloves) for p in poses], 1, len(poses))}
     if head:
         res[head] = sheet([render(_shift(p, hdx), hw or w, h, "head", gloves) for p in poses], 1, len(poses))
     return res

@@ -108,15 +108,16 @@ KEY = (250, 250, 244)
 def keycap(c, x, y, label, w=64, h=64):
     c.part([R(x, y, x + w, y + h, 12)], (210, 206, 196), ow=4, sd=6, shadow=0.8)
     c.part([R(x + 6, y + 5, x + w - 6, y + h - 12, 9)], KEY, ow=0, shadow=0.92, sd=3)
-    c.text(x + w / 2, y + h / 2 - 3, label, 30 if len(label) < 3 else 20, INK)
+    c.text(x + w / 2, y + h / 2 - 5, label, (30 if len(label) < 3 else 20) * h / 64, INK)
 
 
-def mouse_icon(c, x, y, button="L"):
-    c.part([R(x, y, x + 56, y + 84, 28)], KEY, ow=4, sd=6, shadow=0.85)
-    c.line([(x + 28, y + 4), (x + 28, y + 34)], 3, OUTLINE)
-    c.line([(x + 4, y + 34), (x + 52, y + 34)], 3, OUTLINE)
-    bx = x + 6 if button == "L" else x + 30
-    c.flat([R(bx, y + 8, bx + 20, y + 30, 8)], (240, 110, 90))
+def mouse_icon(c, x, y, button="L", big=False):
+    k = 1.6 if big else 1.0
+    c.part([R(x, y, x + 56 * k, y + 84 * k, 28 * k)], KEY, ow=4, sd=6, shadow=0.85)
+    c.line([(x + 28 * k, y + 4 * k), (x + 28 * k, y + 34 * k)], 3, OUTLINE)
+    c.line([(x + 4 * k, y + 34 * k), (x + 52 * k, y + 34 * k)], 3, OUTLINE)
+    bx = x + 6 * k if button == "L" else x + 30 * k
+    c.flat([R(bx, y + 8 * k, bx + 20 * k, y + 30 * k, 8 * k)], (240, 110, 90))
 
 
 def page(caption_lines, keys, w=900, h=320):
@@ -127,14 +128,16 @@ def page(caption_lines, keys, w=900, h=320):
     x = 50
     for k in keys:
         if k in ("L", "R"):
-            mouse_icon(c, x, h / 2 - 42, k)
-            x += 76
+            mouse_icon(c, x, h / 2 - 70, k, big=True)
+            x += 130
         else:
-            wk = 64 if len(k) < 3 else 120
-            keycap(c, x, h / 2 - 32, k, w=wk)
-            x += wk + 14
+            wk = 100 if len(k) < 3 else 150
+            keycap(c, x, h / 2 - 50, k, w=wk, h=100)
+            x += wk + 18
     tx = (x + w - 30) / 2
-    c.text(tx, h / 2, "\n".join(caption_lines), 40, INK, spacing=0.3)
+    longest = max(len(line) for line in caption_lines)
+    size = min(52 if len(caption_lines) > 1 else 72, (w - x - 50) / (longest * 0.64))
+    c.text(tx, h / 2, "\n".join(caption_lines), size, INK, spacing=0.3)
     return c.result()
 
 
