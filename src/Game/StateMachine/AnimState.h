@@ -6,7 +6,7 @@
 // shows in the same entry. The AnimComp's playing flag is left alone.
 // A non-looping animation is a looping one with a very long last delay.
 //
-// Usage: auto* s = AddState<Idle>(); s->mSprites = s->mColumns = 17; s->mTexture = GetTexture("Idle.png");
+// Usage: auto* s = AddState<Idle>(); s->mSprites = s->mColumns = 17; s->mTexture = GetTexture("Idle body.png");
 #pragma once
 
 #include "Game/StateMachine/State.h"
