@@ -8,6 +8,7 @@
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/WeakRef.h"
 
+struct CollisionEvent;
 struct OnCollisionStarted;
 struct OnCollisionPersisted;
 struct OnCollisionEnded;
@@ -28,5 +29,4 @@ public:
 };
 
 // True when either collider of the event is in the "player" group.
-struct CollisionEvent;
 bool TouchesPlayer(const CollisionEvent* event);
