@@ -327,8 +327,9 @@ void PlayerStateMachine::ApplyColliderScale(const PlayerSM::PlayerState& state)
         GameObject* player = Player();
         collider = player ? player->GetComponent<Collider>() : nullptr;
     }
-    // A state without a size would divide by zero.
-    if (!collider || state.mSize.x == 0.0f || state.mSize.y == 0.0f)
+    // A state without a size would divide by zero; before any reference size
+    // (a climb requested before the first update) the box would shrink to nothing.
+    if (!collider || state.mSize.x == 0.0f || state.mSize.y == 0.0f || mReferenceSize == Vec2{0.0f, 0.0f})
         return;
     collider->colliderTransform.mScale = {mReferenceSize.x / state.mSize.x, mReferenceSize.y / state.mSize.y};
 }

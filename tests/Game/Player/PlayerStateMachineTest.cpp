@@ -3,10 +3,13 @@
 #include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Levels/LevelManager.h"
+#include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/PlayerState.h"
+#include "Game/Player/CeilingClimbStates.h"
+#include "Game/Player/WallClimbStates.h"
 #include "Game/Player/ZClimbState.h"
 
 #include "Support/PlayerFixture.h"
@@ -147,5 +150,46 @@ TEST_F(PlayerStateMachineTest, LockedInputIgnoresWalkAndJumpAndStopsAWalk)
     Machine()->mInputLocked = true;
     Steps(2);
     EXPECT_EQ(StateName(), "Idle_State");
+}
+}
+
+namespace
+{
+class PlayerStateMachineDataTest : public PlayerFixture
+{
+};
+
+TEST_F(PlayerStateMachineDataTest, APlayerMissingItsPartsNeitherCrashesNorMoves)
+{
+    StartHeadless();
+    GameObject* player = GameObjectManager::Instance().CreateObject("player");
+    PlayerStateMachine* machine = player->AddComponent<PlayerStateMachine>();
+    ASSERT_EQ(machine->mStates.size(), 14u);
+    for (char key : {'A', 'D', 'W', 'S'})
+    {
+        Hold(key);
+        Steps(8);
+        Release(key);
+    }
+    for (State* state : {static_cast<State*>(machine->GetState<PlayerSM::HorizontalClimb_State>()),
+                         static_cast<State*>(machine->GetState<PlayerSM::VerticalClimb_State>()),
+                         static_cast<State*>(machine->GetState<PlayerSM::ZClimb_State>())})
+    {
+        machine->RequestState(state);
+        Hold('W');
+        Steps(3);
+        Release('W');
+    }
+    EXPECT_FALSE(machine->mCurrentState->mName.empty());
+}
+
+TEST_F(PlayerStateMachineDataTest, AClimbBeforeTheFirstStandKeepsTheCollider)
+{
+    StartCourse();
+    Collider* collider = Player()->GetComponent<Collider>();
+    const Vec2 before = collider->colliderTransform.mScale;
+    Machine()->ChangeState<PlayerSM::HorizontalClimb_State>();
+    Step();
+    EXPECT_EQ(collider->colliderTransform.mScale, before) << "no reference size yet: the box is left as authored";
 }
 }
