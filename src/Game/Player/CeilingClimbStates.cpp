@@ -14,6 +14,13 @@ namespace
 {
 constexpr float kCeilingStep = 6.0f;
 
+// Nothing left to hang on: fall, with gravity, which the ceiling states keep off.
+void DropFromCeiling(PlayerStateMachine& machine)
+{
+    machine.SetGravity(true);
+    machine.ChangeState<Falling_Jump_State>();
+}
+
 // (±width, height) with the sign of the player's current x scale, head included.
 void SetLook(PlayerState& state, float width, float height)
 {
@@ -53,8 +60,7 @@ void HorizontalClimb_State::OnUpdate()
     Transform2D* ceiling = surface ? surface->mTransform : nullptr;
     if (!player || !ceiling)
     {
-        // Nothing left to hang on.
-        machine->ChangeState<Falling_Jump_State>();
+        DropFromCeiling(*machine);
         return;
     }
     const float lead = player->mPosition.x + player->mScale.x * 0.25f;
@@ -97,6 +103,11 @@ void Idle_HorizontalClimb_State::OnUpdate()
     const HorizontalClimb_State* ceiling = machine->GetState<HorizontalClimb_State>();
     if (!ceiling)
         return;
+    if (!ceiling->mSurface)
+    {
+        DropFromCeiling(*machine);
+        return;
+    }
     const bool left = KeyHeld('A');
     const bool right = KeyHeld('D');
     if (left && right)

@@ -205,6 +205,12 @@ void Idle_VerticalClimb_State::OnUpdate()
     const VerticalClimb_State* climb = machine->GetState<VerticalClimb_State>();
     if (!climb)
         return;
+    if (!climb->mSurface)
+    {
+        // Nothing left to hold on to; leaving this state turns gravity back on.
+        machine->ChangeState<Falling_Jump_State>();
+        return;
+    }
     if (KeyHeld('W'))
     {
         if (!climb->mBlockedUp)

@@ -3,6 +3,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/CeilingClimbStates.h"
 #include "Game/Player/WallClimbStates.h"
@@ -103,4 +104,35 @@ TEST_F(ClimbableObjectTest, ATouchInTheSameClimbOnlyChangesTheSurface)
     EXPECT_TRUE(mVisited.empty()) << "no re-entry";
     EXPECT_EQ(Machine()->GetState<PlayerSM::HorizontalClimb_State>()->mSurface.Get(), second);
 }
+}
+
+namespace
+{
+struct GoneCase
+{
+    const char* mLabel;
+    Vec2 mScale;
+};
+
+class SurfaceGoneTest : public ClimbableObjectTest, public ::testing::WithParamInterface<GoneCase>
+{
+};
+
+TEST_P(SurfaceGoneTest, AClimbWhoseSurfaceIsDestroyedFalls)
+{
+    GameObject* surface = MakeSurface(GetParam().mScale);
+    Touch(surface, PlayerCollider());
+    Steps(2);
+    surface->Kill();
+    Steps(3);
+    EXPECT_EQ(StateName(), "Falling_Jump_State");
+    EXPECT_TRUE(Body()->mAffectedByGravity);
+    const float y = Position().y;
+    Steps(3);
+    EXPECT_LT(Position().y, y) << "and falls";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SurfaceGoneTest,
+                         ::testing::Values(GoneCase{"Ceiling", {300, 100}}, GoneCase{"Wall", {100, 300}}),
+                         [](const auto& info) { return std::string(info.param.mLabel); });
 }
