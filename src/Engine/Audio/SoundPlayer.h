@@ -7,7 +7,7 @@
 // It subscribes to OnCollisionStarted like every collision-aware component;
 // a contact does not change what it plays.
 //
-// Usage: { "Type": "class SoundPlayer", "data": { "m_name": "SoundPlayer", "soundName": "MUSICA.wav" } }
+// Usage: { "Type": "class SoundPlayer", "data": { "m_name": "SoundPlayer", "soundName": "MUSIC MENU.wav" } }
 #pragma once
 
 #include "Engine/Objects/Component.h"

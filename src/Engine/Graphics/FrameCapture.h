@@ -3,7 +3,7 @@
 // check pixels. Call it while the frame is still in the back buffer
 // (GraphicsSystem::mBeforeSwap).
 //
-// Usage: FramePixels f = ReadFramePixels(320, 180); f.At(10, 20); WriteFramePng(f, "frame.png");
+// Usage: FramePixels f = ReadFramePixels(320, 180); f.At(10, 20); WriteFramePng(f, path);
 #pragma once
 
 #include <array>

@@ -2,17 +2,15 @@
 
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsComponents/CameraParallax.h"
+#include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/RenderLayer.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
-
-#include <array>
 
 WeakRef<Graphics::Camera> gMainCamera;
 
 namespace
 {
-std::array<WeakRef<Graphics::Camera>, kLayerCameraCount> gLayerCameras;
-
 // The level's object of that name supplies its camera; a missing object is
 // created with a transform, a camera and a parallax on mainId (0: its own ID).
 Graphics::Camera* FindOrCreateCamera(const char* name, uint64_t mainId)
@@ -59,8 +57,9 @@ GameObject* SetUpLevelCameras()
 void ForgetMainCamera()
 {
     gMainCamera.Reset();
-    for (auto& camera : gLayerCameras)
-        camera.Reset();
+    for (int layer = 0; layer < kLayerCameraCount; ++layer)
+        if (RenderLayer* renderLayer = GraphicsSystem::Instance().GetLayer(layer))
+            renderLayer->mCamera.Reset();
 }
 
 void SetMainCameraTarget(Transform2D* target)
@@ -69,13 +68,14 @@ void SetMainCameraTarget(Transform2D* target)
         main->mTarget = target;
 }
 
-Graphics::Camera* GetLayerCamera(int layer)
-{
-    return layer >= 0 && layer < kLayerCameraCount ? gLayerCameras[static_cast<size_t>(layer)].Get() : nullptr;
-}
+Graphics::Camera* GetLayerCamera(int layer) { return GraphicsSystem::Instance().GetLayerCamera(layer); }
 
 void SetLayerCamera(int layer, Graphics::Camera* camera)
 {
-    if (layer >= 0 && layer < kLayerCameraCount)
-        gLayerCameras[static_cast<size_t>(layer)] = camera;
+    GraphicsSystem& graphics = GraphicsSystem::Instance();
+    // Tools and tests may set cameras up without having started the renderer.
+    if (graphics.mLayers.empty())
+        graphics.CreateLayers();
+    if (RenderLayer* renderLayer = graphics.GetLayer(layer))
+        renderLayer->mCamera = camera;
 }

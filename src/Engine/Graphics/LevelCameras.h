@@ -1,5 +1,5 @@
-// The cameras every level has and the table of which camera draws which
-// layer. "mainCamera" is the play layer's (layer 1) and gMainCamera; the
+// The cameras every level has, and which camera draws which layer (the
+// renderer's layers hold them). "mainCamera" is the play layer's (layer 1) and gMainCamera; the
 // layer cameras "cameraLayer0", "cameraLayer2", "cameraLayer3" and
 // "cameraLayer4" draw layers 0, 2, 3 and 4. The level load sets them up after
 // its objects exist, creating each one the level lacks (with a transform, a

@@ -1,8 +1,11 @@
 #include "Engine/Physics/Collider.h"
 
+#include "Engine/Graphics/GraphicsComponents/LineRenderer.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/RigidBody.h"
+
+#include <cmath>
 
 Collider::Collider()
 {
@@ -18,6 +21,13 @@ Collider::~Collider()
 
 void Collider::Initialize()
 {
+    if (mOwner)
+    {
+        auto* lines = mOwner->GetComponent<Graphics::LineRenderer>();
+        if (!lines)
+            lines = mOwner->AddComponent<Graphics::LineRenderer>();
+        lines->mColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    }
     if (collisionGroupName.empty())
         collisionGroupName = "default";
     SetCollisionGroup(GetCollisionGroup(collisionGroupName));
@@ -46,9 +56,27 @@ void Collider::Update()
     if (!mBody)
         mBody = mOwner->GetComponent<RigidBody>();
     mShape = (mOwner->mTransform && mOwner->mTransform->mAngle != 0.0f) ? kRotatedBox : kAxisAlignedBox;
+
+    if (auto* lines = mOwner->GetComponent<Graphics::LineRenderer>())
+    {
+        // The box outline: corners turned by the box angle about its centre.
+        const WorldBox box = GetWorldBox();
+        const Vec2 half{box.mSize.x / 2.0f, box.mSize.y / 2.0f};
+        const float c = std::cos(box.mAngle);
+        const float s = std::sin(box.mAngle);
+        auto corner = [&](float x, float y) { return box.mCenter + Vec2{c * x - s * y, s * x + c * y}; };
+        lines->SetOutline(corner(-half.x, half.y), corner(half.x, half.y), corner(-half.x, -half.y),
+                          corner(half.x, -half.y));
+    }
 }
 
-void Collider::LateUpdate() {}
+void Collider::LateUpdate()
+{
+    if (!mOwner)
+        return;
+    if (auto* lines = mOwner->GetComponent<Graphics::LineRenderer>())
+        lines->ClearPoints();
+}
 
 void Collider::SetCollisionGroup(const CollisionGroup& group)
 {

@@ -4,14 +4,17 @@
 #include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/Mesh.h"
+#include "Engine/Graphics/Shader.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Engine/Platform/MessageBox.h"
 #include "Support/GLFixture.h"
 
 #include <GL/glew.h>
 
+#include <chrono>
 #include <iostream>
 
 namespace
@@ -137,7 +140,11 @@ TEST_F(ManySpritesGLTest, FiveThousandSpritesDrawWithoutGLErrors)
     while (glGetError() != GL_NO_ERROR)
     {
     }
+    DrawFrame();
+    const auto start = std::chrono::steady_clock::now();
     const FramePixels frame = DrawFrame();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "5000 sprites: " << ms << " ms a frame (with read-back)\n";
     EXPECT_EQ(GraphicsSystem::Instance().mDrawnIds.size(), 5000u);
     EXPECT_EQ(ReportGLErrors(__FILE__, __LINE__), 0);
     EXPECT_TRUE(NearColour(frame.At(160, 90), 255, 255, 255));
@@ -167,5 +174,66 @@ TEST_F(TextureGLTest, UploadUsesNearestFilteringAndATransparentRedBorder)
     EXPECT_EQ(border[0], 1.0f);
     EXPECT_EQ(border[1], 0.0f);
     EXPECT_EQ(border[3], 0.0f);
+}
+}
+
+namespace
+{
+class ShaderGLTest : public GLFixture
+{
+};
+
+TEST_F(ShaderGLTest, CompileAndLinkFailuresShowTheirBoxesAndDrawingGoesOn)
+{
+    GetRecordedMessageBoxes().clear();
+    Shader broken("./Shader/broken.vs", Shader::kVertex);
+    broken.mSource = "#version 330 core\nvoid main() { this is not glsl }\n";
+    broken.Compile();
+    ASSERT_EQ(GetRecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(GetRecordedMessageBoxes()[0].mCaption, "Shader Compilation Error: ./Shader/broken.vs");
+    EXPECT_FALSE(GetRecordedMessageBoxes()[0].mText.empty());
+    EXPECT_EQ(GetRecordedMessageBoxes()[0].mIcon, MessageBoxIcon::Error);
+
+    Shader fragment("./Shader/basic.fs", Shader::kFragment);
+    fragment.ReadSource();
+    fragment.Compile();
+    ShaderProgram program(&broken, &fragment);
+    program.Link();
+    ASSERT_EQ(GetRecordedMessageBoxes().size(), 2u);
+    EXPECT_EQ(GetRecordedMessageBoxes()[1].mCaption, "Shader Linking Error");
+    while (glGetError() != GL_NO_ERROR)
+    {
+    }
+}
+
+TEST_F(ShaderGLTest, AMissingUniformIsReportedOnStandardOutputEveryDraw)
+{
+    Shader vertex("./Shader/Lines.vs", Shader::kVertex);
+    vertex.ReadSource();
+    vertex.Compile();
+    Shader fragment("./Shader/plain.fs", Shader::kFragment);
+    fragment.mSource = "#version 330 core\nout vec4 FragColor;\nvoid main() { FragColor = vec4(1.0); }\n";
+    fragment.Compile();
+    ShaderProgram program(&vertex, &fragment);
+    program.Link();
+    const float white[4] = {1, 1, 1, 1};
+    ::testing::internal::CaptureStdout();
+    SetColorUniform(&program, white);
+    SetColorUniform(&program, white);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "UniformColornot found\nUniformColornot found\n");
+}
+
+TEST_F(ManySpritesGLTest, RefreshCamerasReadsTheClientSizeIntoEveryLayerCamera)
+{
+    LoadFixtureLevel("none.level");
+    Graphics::Camera* camera = GraphicsSystem::Instance().GetLayerCamera(1);
+    ASSERT_NE(camera, nullptr);
+    camera->mScreenSize = {1, 1};
+    GraphicsSystem::Instance().RefreshCameras();
+    EXPECT_EQ(camera->mScreenSize, (Vec2{kWidth, kHeight}));
+    GLint box[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    EXPECT_EQ(box[2], kWidth);
+    EXPECT_EQ(box[3], kHeight);
 }
 }

@@ -1,4 +1,5 @@
 #include "Engine/Core/Globals.h"
+#include "Engine/Graphics/GraphicsComponents/LineRenderer.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionSystem.h"
@@ -223,6 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BounceTest,
 TEST_F(CollisionSystemTest, PausedFramesProduceNoCollisionEvents)
 {
     StartLevel("");
+    ClearCollisionGroups();
+    SetUpLevelCollisionGroups();
     GameObject* a = MakeBox("a", {0, 0}, {10, 10}, false);
     MakeBox("b", {5, 0}, {10, 10}, true);
     Body(a)->mAffectedByGravity = false;
@@ -268,6 +271,11 @@ TEST_F(CollisionSystemTest, ColliderReadFromALevelEntry)
     EXPECT_EQ(c->mShape, kAxisAlignedBox) << "the shape follows the angle from the first Update";
     c->Update();
     EXPECT_EQ(c->mShape, kRotatedBox);
+    auto* lines = object->GetComponent<Graphics::LineRenderer>();
+    ASSERT_NE(lines, nullptr) << "the collider brings its outline";
+    EXPECT_EQ(lines->mPointCount, 8u);
+    c->LateUpdate();
+    EXPECT_EQ(lines->mPointCount, 0u);
     EXPECT_EQ(CollisionSystem::Instance().mStaticColliders, (std::vector<Collider*>{c}));
     EXPECT_TRUE(GetRecordedMessageBoxes().empty());
 }

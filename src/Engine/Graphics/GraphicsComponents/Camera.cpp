@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Globals.h"
+#include "Engine/Core/Input.h"
 #include "Engine/Graphics/GraphicsComponents/CameraSources.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Messaging/EventDispatcher.h"
@@ -115,9 +116,10 @@ void Camera::Follow(Transform2D& owner, const Transform2D& target)
 {
     const Vec2 targetPosition = target.mPosition;
     mFollowPoint = targetPosition;
-    if (!gGamePaused && gCameraSources.mCursorWorldPosition)
+    if (!gGamePaused)
     {
-        const Vec2 cursor = gCameraSources.mCursorWorldPosition();
+        const Vec2 cursor = gCameraSources.mCursorWorldPosition ? gCameraSources.mCursorWorldPosition()
+                                                                : Input::Instance().GetMouseWorldPosition();
         mFollowPoint += (cursor - targetPosition) / (AnyWallBlocks() ? kLookAheadBlocked : kLookAheadFree);
     }
 

@@ -1,10 +1,11 @@
-// CameraSources: where the cameras read the values that other subsystems own:
-// the cursor in world coordinates (input), the player's initial position and
-// its last checkpoint (the player machine). The engine cannot include game
-// code, so the owners install plain functions here; a source left empty means
-// no look-ahead, and the origin for both positions.
+// CameraSources: where the cameras read values that the game owns: the
+// player's initial position (the parallax origin) and its last checkpoint
+// (where a respawn puts the play camera). The engine cannot include game
+// code, so the player machine installs plain functions here; an empty source
+// gives the origin. The cursor comes from Input unless a tool or test
+// installs its own.
 //
-// Usage: gCameraSources.mCursorWorldPosition = [] { return Input::Instance().GetMouseWorldPosition(); };
+// Usage: gCameraSources.mLastCheckpointPosition = [] { return PlayerStateMachine::LastCheckpointPosition; };
 #pragma once
 
 #include "Engine/Core/Vector.h"

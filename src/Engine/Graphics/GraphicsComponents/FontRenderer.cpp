@@ -114,7 +114,8 @@ bool FontRenderer::BakeFontAtlas(FontAtlas& atlas)
 
 void FontRenderer::BuildTextMesh(const std::string& newText)
 {
-    if (!mFont || mFont->mGlyphs.empty() || newText.empty())
+    // An empty text still replaces the mesh: clearing a label must not keep its old words.
+    if (!mFont || mFont->mGlyphs.empty())
         return;
     mOwnMesh = std::make_unique<Mesh>(true);
     mMesh = mOwnMesh.get();

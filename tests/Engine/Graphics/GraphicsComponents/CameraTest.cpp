@@ -194,7 +194,7 @@ TEST_F(CameraFollowTest, GivesItselfAFloatingBodyAndAViewSizedColliderInTheCamer
     EXPECT_EQ(collider->mGroup.mName, "cameracollisiongroup");
     EXPECT_EQ(collider->GetWorldBox().mSize, (Vec2{1280, 720}));
     mCamera->Update();
-    EXPECT_EQ(mCamera->mOwner->mComponents.size(), 4u) << "added once";
+    EXPECT_EQ(mCamera->mOwner->mComponents.size(), 5u) << "body, collider and its line renderer added once";
     EXPECT_TRUE(GetRecordedMessageBoxes().empty());
 }
 

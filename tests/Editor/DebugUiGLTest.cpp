@@ -1,0 +1,76 @@
+#include "Editor/DebugUi.h"
+
+#include "Engine/Core/Globals.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Graphics/GLErrors.h"
+#include "Engine/Graphics/GraphicsSystem.h"
+#include "Support/GLFixture.h"
+
+#include <imgui.h>
+
+namespace
+{
+int gCheatWindowCalls = 0;
+
+void CountingCheatWindow()
+{
+    ++gCheatWindowCalls;
+    ImGui::Begin("Cheat Mode");
+    ImGui::Text("wired");
+    ImGui::End();
+}
+
+class DebugUiGLTest : public GLFixture
+{
+protected:
+    void TearDown() override
+    {
+        gDrawCheatWindow = nullptr;
+        gShowDebugEditor = false;
+        Input::Instance().Initialize();
+        GLFixture::TearDown();
+    }
+};
+
+TEST_F(DebugUiGLTest, RunsInsideTheFrameAndShowsTheWindowOnlyWhileFlagged)
+{
+    SetUpDebugEditor();
+    ASSERT_NE(ImGui::GetCurrentContext(), nullptr);
+    EXPECT_EQ(GraphicsSystem::Instance().mDebugUiFrame, &DebugUiFrame);
+    EXPECT_EQ(ImGui::GetIO().KeyMap[ImGuiKey_Enter], 13);
+    EXPECT_EQ(ImGui::GetIO().KeyMap[ImGuiKey_Z], 'Z');
+    gDrawCheatWindow = &CountingCheatWindow;
+    gCheatWindowCalls = 0;
+    LoadFixtureLevel("none.level");
+    DrawFrame();
+    EXPECT_EQ(gCheatWindowCalls, 0);
+    gShowDebugEditor = true;
+    // A new window is measured in its first frame and drawn from the second.
+    DrawFrame();
+    const FramePixels frame = DrawFrame();
+    SaveFrame(frame, "DebugUi.png");
+    EXPECT_EQ(gCheatWindowCalls, 2);
+    int lit = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            lit += NearColour(frame.At(x, y), 0, 0, 0) ? 0 : 1;
+    EXPECT_GT(lit, 500) << "the window is drawn over the black frame";
+    EXPECT_EQ(ReportGLErrors(__FILE__, __LINE__), 0);
+}
+
+TEST_F(DebugUiGLTest, IoComesFromTheApplicationAndInput)
+{
+    SetUpDebugEditor();
+    Input& input = Input::Instance();
+    input.mCursor = {12, 34};
+    input.HandleMessage(InputMessage::LeftDown, 0);
+    input.HandleMessage(InputMessage::KeyDown, 16);
+    FeedDebugUiInput(0.02f);
+    const ImGuiIO& io = ImGui::GetIO();
+    EXPECT_EQ(io.DisplaySize.x, kWidth);
+    EXPECT_EQ(io.MousePos.x, 12);
+    EXPECT_TRUE(io.MouseDown[0]);
+    EXPECT_TRUE(io.KeyShift);
+    EXPECT_FLOAT_EQ(io.DeltaTime, 0.02f);
+}
+}
