@@ -12,6 +12,11 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/Player/ClimbableObject.h"
+#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/TriggerEnableGloves.h"
+#include "Game/Player/ZClimbableObject.h"
+#include "Game/StateMachine/StateMachine.h"
 
 void RegisterAllComponents()
 {
@@ -23,10 +28,15 @@ void RegisterAllComponents()
     factory.Register<RigidBody>("struct RigidBody");
     factory.Register<Graphics::Camera>("class Graphics::Camera");
     factory.Register<Graphics::AnimComp>("class Graphics::AnimComp");
+    factory.Register<StateMachine>("class StateMachine");
     factory.Register<Graphics::CameraParallax>("class Graphics::CameraParallax");
+    factory.Register<ClimbableObject>("class ClimbableObject");
+    factory.Register<ZClimbableObject>("class ZClimbableObject");
     factory.Register<Collider>("class Collider");
+    factory.Register<PlayerStateMachine>("class PlayerStateMachine");
     factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
     factory.Register<TestPatherino>("class TestPatherino");
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
     factory.Register<SoundPlayer>("class SoundPlayer");
+    factory.Register<TriggerEnableGloves>("class TriggerEnableGloves");
 }

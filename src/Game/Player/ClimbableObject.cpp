@@ -1,0 +1,72 @@
+#include "Game/Player/ClimbableObject.h"
+
+#include "Engine/Messaging/EventDispatcher.h"
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/CollisionEvent.h"
+#include "Engine/Physics/Transform2D.h"
+#include "Game/Player/CeilingClimbStates.h"
+#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/WallClimbStates.h"
+
+bool TouchesPlayer(const CollisionEvent* event)
+{
+    if (!event)
+        return false;
+    for (const Collider* collider : {event->mColliderA, event->mColliderB})
+    {
+        if (!collider)
+            continue;
+        std::string name = collider->mGroup.mName;
+        for (char& c : name)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        if (name == "player")
+            return true;
+    }
+    return false;
+}
+
+void ClimbableObject::Initialize()
+{
+    mSurface = mOwner;
+    mPlayer = FindObjectByName("player");
+    mOwner->mEvents.RegisterHandler(this, &ClimbableObject::OnTouch);
+    mOwner->mEvents.RegisterHandler(this, &ClimbableObject::OnPersisted);
+    mOwner->mEvents.RegisterHandler(this, &ClimbableObject::OnEnded);
+    EventDispatcher& dispatcher = EventDispatcher::Instance();
+    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
+    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
+    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+}
+
+void ClimbableObject::Update()
+{
+    if (!mPlayer)
+        mPlayer = FindObjectByName("player");
+}
+
+void ClimbableObject::OnTouch(OnCollisionStarted* event)
+{
+    if (!mPlayer)
+        mPlayer = FindObjectByName("player");
+    GameObject* player = mPlayer.Get();
+    if (!player || !TouchesPlayer(event))
+        return;
+    auto* machine = player->GetComponent<StateMachine>();
+    Transform2D* surface = mOwner->mTransform;
+    if (!machine || !surface)
+        return;
+    if (surface->mScale.y <= surface->mScale.x)
+    {
+        machine->ChangeState<PlayerSM::HorizontalClimb_State>();
+        if (auto* ceiling = machine->GetState<PlayerSM::HorizontalClimb_State>())
+            ceiling->mSurface = mOwner;
+    }
+    else
+    {
+        machine->ChangeState<PlayerSM::VerticalClimb_State>();
+        if (auto* wall = machine->GetState<PlayerSM::VerticalClimb_State>())
+            wall->mSurface = mOwner;
+    }
+}

@@ -1,0 +1,57 @@
+#include "Game/Player/ZClimbableObject.h"
+
+#include "Engine/Messaging/EventDispatcher.h"
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/CollisionEvent.h"
+#include "Game/Player/ClimbableObject.h"
+#include "Game/Player/PlayerGroundStates.h"
+#include "Game/Player/ZClimbState.h"
+#include "Game/StateMachine/StateMachine.h"
+
+void ZClimbableObject::Initialize()
+{
+    mSurface = mOwner;
+    mPlayer = FindObjectByName("player");
+    mOwner->mEvents.RegisterHandler(this, &ZClimbableObject::OnEnter);
+    mOwner->mEvents.RegisterHandler(this, &ZClimbableObject::OnPersisted);
+    mOwner->mEvents.RegisterHandler(this, &ZClimbableObject::OnLeave);
+    EventDispatcher& dispatcher = EventDispatcher::Instance();
+    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
+    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
+    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+}
+
+void ZClimbableObject::Update()
+{
+    if (!mPlayer)
+        mPlayer = FindObjectByName("player");
+    if (Collider* collider = mOwner->GetComponent<Collider>(); collider && !collider->isGhost)
+        collider->isGhost = true;
+}
+
+void ZClimbableObject::OnEnter(OnCollisionStarted* event)
+{
+    if (!mPlayer)
+        mPlayer = FindObjectByName("player");
+    GameObject* player = mPlayer.Get();
+    if (!player || !TouchesPlayer(event))
+        return;
+    if (auto* machine = player->GetComponent<StateMachine>())
+    {
+        machine->ChangeState<PlayerSM::ZClimb_State>();
+        if (auto* climb = machine->GetState<PlayerSM::ZClimb_State>())
+            climb->mSurface = mOwner;
+    }
+}
+
+void ZClimbableObject::OnLeave(OnCollisionEnded* event)
+{
+    if (!mPlayer)
+        mPlayer = FindObjectByName("player");
+    GameObject* player = mPlayer.Get();
+    if (!player || !TouchesPlayer(event))
+        return;
+    if (auto* machine = player->GetComponent<StateMachine>())
+        machine->ChangeState<PlayerSM::Idle_State>();
+}
