@@ -17,6 +17,13 @@
 #include "Game/Player/TriggerEnableGloves.h"
 #include "Game/Player/ZClimbableObject.h"
 #include "Game/StateMachine/StateMachine.h"
+#include "Game/UI/AlphaReducer.h"
+#include "Game/UI/Confirmation.h"
+#include "Game/UI/CreditsComponent.h"
+#include "Game/UI/LogoTimeLapse.h"
+#include "Game/UI/MenuButtons.h"
+#include "Game/UI/PauseComponent.h"
+#include "Game/UI/TimerBlink.h"
 
 void RegisterAllComponents()
 {
@@ -36,7 +43,20 @@ void RegisterAllComponents()
     factory.Register<PlayerStateMachine>("class PlayerStateMachine");
     factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
     factory.Register<TestPatherino>("class TestPatherino");
+    factory.Register<ChangeLevelButton>("class ChangeLevelButton");
+    factory.Register<CloseButton>("class CloseButton");
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
+    factory.Register<TimerBlink>("class TimerBlink");
+    factory.Register<PauseComponent>("class PauseComponent");
     factory.Register<SoundPlayer>("class SoundPlayer");
     factory.Register<TriggerEnableGloves>("class TriggerEnableGloves");
+    factory.Register<BoolButton>("class BoolButton");
+    factory.Register<Confirmation>("class Confirmation");
+    factory.Register<FScreenButton>("class FScreenButton");
+    factory.Register<WindowedButton>("class WindowedButton");
+    factory.Register<CreditsComponent>("class CreditsComponent");
+    factory.Register<AlphaReducer>("class AlphaReducer");
+    factory.Register<LogoTimeLapse>("class LogoTimeLapse");
+    factory.Register<ResolutionButton>("class ResolutionButton");
+    factory.Register<VolumeButton>("class VolumeButton");
 }
