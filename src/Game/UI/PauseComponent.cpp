@@ -66,11 +66,25 @@ GameObject* PauseComponent::GetMenuObject(MenuObject which) const { return mObje
 
 void PauseComponent::Initialize()
 {
+    mResolved.assign(m_PauseCogPaths.size(), false);
+    ResolvePauseObjects();
+}
+
+void PauseComponent::ResolvePauseObjects()
+{
+    // Objects listed after this one in the level file are loaded later: look again until found.
     GameObjectManager& objects = GameObjectManager::Instance();
-    for (const ObjectRef& ref : m_PauseCogPaths)
-        if (GameObject* object = objects.FindObjectById(ref.mId))
+    for (size_t i = 0; i < m_PauseCogPaths.size() && i < mResolved.size(); ++i)
+    {
+        if (mResolved[i])
+            continue;
+        if (GameObject* object = objects.FindObjectById(m_PauseCogPaths[i].mId))
+        {
+            mResolved[i] = true;
+            object->mMode = gGamePaused && mWasPaused ? 2 : 3;
             mPauseObjects.emplace_back(object);
-    ShowPauseObjects(false);
+        }
+    }
 }
 
 void PauseComponent::ShowPauseObjects(bool shown)
@@ -144,6 +158,7 @@ void PauseComponent::ClosePause()
 
 void PauseComponent::Update()
 {
+    ResolvePauseObjects();
     if (Input::Instance().IsTriggered(kEscape))
         gGamePaused = !gGamePaused;
     if (gGamePaused && !mWasPaused)

@@ -74,7 +74,9 @@ private:
     void KillMenuObject(MenuObject which);
     bool Clicked(MenuObject which) const;
     void ShowPauseObjects(bool shown);
+    void ResolvePauseObjects();
 
+    std::vector<bool> mResolved;
     std::array<WeakRef<GameObject>, kMenuObjectCount> mObjects;
     std::array<WeakRef<Button>, kMenuObjectCount> mButtons;
 };
