@@ -12,11 +12,16 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/Player/CamouflageComponent.h"
+#include "Game/Player/Checkpoint.h"
 #include "Game/Player/ClimbableObject.h"
+#include "Game/Player/CollectibleComponent.h"
+#include "Game/Player/HeadComponent.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TriggerEnableGloves.h"
 #include "Game/Player/ZClimbableObject.h"
 #include "Game/StateMachine/StateMachine.h"
+#include "Game/UI/AlphaBlink.h"
 
 void RegisterAllComponents()
 {
@@ -33,10 +38,15 @@ void RegisterAllComponents()
     factory.Register<ClimbableObject>("class ClimbableObject");
     factory.Register<ZClimbableObject>("class ZClimbableObject");
     factory.Register<Collider>("class Collider");
+    factory.Register<HeadComponent>("class HeadComponent");
     factory.Register<PlayerStateMachine>("class PlayerStateMachine");
     factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
     factory.Register<TestPatherino>("class TestPatherino");
+    factory.Register<Checkpoint>("class Checkpoint");
+    factory.Register<CamouflageComponent>("class CamouflageComponent");
+    factory.Register<CollectibleComponent>("class CollectibleComponent");
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
+    factory.Register<AlphaBlink>("class AlphaBlink");
     factory.Register<SoundPlayer>("class SoundPlayer");
     factory.Register<TriggerEnableGloves>("class TriggerEnableGloves");
 }
