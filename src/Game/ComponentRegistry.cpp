@@ -12,14 +12,20 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/Player/CamouflageComponent.h"
+#include "Game/Player/Checkpoint.h"
 #include "Game/Player/ClimbableObject.h"
+#include "Game/Player/CollectibleComponent.h"
+#include "Game/Player/HeadComponent.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TriggerEnableGloves.h"
 #include "Game/Player/ZClimbableObject.h"
 #include "Game/StateMachine/StateMachine.h"
+#include "Game/UI/AlphaBlink.h"
 #include "Game/UI/AlphaReducer.h"
 #include "Game/UI/Confirmation.h"
 #include "Game/UI/CreditsComponent.h"
+#include "Game/UI/HUDManager.h"
 #include "Game/UI/LogoTimeLapse.h"
 #include "Game/UI/MenuButtons.h"
 #include "Game/UI/PauseComponent.h"
@@ -40,12 +46,18 @@ void RegisterAllComponents()
     factory.Register<ClimbableObject>("class ClimbableObject");
     factory.Register<ZClimbableObject>("class ZClimbableObject");
     factory.Register<Collider>("class Collider");
+    factory.Register<HeadComponent>("class HeadComponent");
     factory.Register<PlayerStateMachine>("class PlayerStateMachine");
     factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
     factory.Register<TestPatherino>("class TestPatherino");
+    factory.Register<Checkpoint>("class Checkpoint");
+    factory.Register<CamouflageComponent>("class CamouflageComponent");
     factory.Register<ChangeLevelButton>("class ChangeLevelButton");
     factory.Register<CloseButton>("class CloseButton");
+    factory.Register<CollectibleComponent>("class CollectibleComponent");
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
+    factory.Register<AlphaBlink>("class AlphaBlink");
+    factory.Register<HUDManager>("class HUDManager");
     factory.Register<TimerBlink>("class TimerBlink");
     factory.Register<PauseComponent>("class PauseComponent");
     factory.Register<SoundPlayer>("class SoundPlayer");
