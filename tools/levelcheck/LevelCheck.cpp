@@ -8,6 +8,7 @@
 // into their rows and columns.
 //
 // Usage: levelcheck [--frames N] PATH...   (a PATH is a .level or .archetype file, or a directory of them)
+//        levelcheck --defaults              (prints every registered type with its default properties, as JSON)
 // Run it from the folder that holds Data/. Exits 1 when any file has a problem.
 #include "Engine/Audio/AudioBackend.h"
 #include "Engine/Audio/RecordingAudio.h"
@@ -253,10 +254,30 @@ bool IsContentFile(const std::filesystem::path& path)
 {
     return path.extension() == ".level" || path.extension() == ".archetype";
 }
+
+// What a default-constructed component of every registered type writes: the
+// level builder starts each component from these, so files list every property.
+int PrintDefaults()
+{
+    RegisterAllComponents();
+    Json::Value all(Json::objectValue);
+    for (const auto& [type, creator] : ComponentFactory::Instance().mCreators)
+    {
+        std::unique_ptr<Component> component = ComponentFactory::Instance().CreateComponent(type);
+        Json::Value data(Json::objectValue);
+        if (component)
+            component->ToJson(data);
+        all[type] = data;
+    }
+    std::printf("%s", all.toStyledString().c_str());
+    return 0;
+}
 }
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "--defaults")
+        return PrintDefaults();
     int frames = 10;
     std::vector<std::filesystem::path> files;
     for (int i = 1; i < argc; ++i)
