@@ -3,6 +3,7 @@
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Game/Player/CamouflageActive.h"
+#include "Game/Player/HeadComponent.h"
 #include "Game/UI/AlphaBlink.h"
 
 namespace
@@ -27,6 +28,9 @@ void CamouflageComponent::Update()
     if (!player)
         return;
     if (auto* blink = player->GetComponent<AlphaBlink>(); blink && blink->mActive)
+        return;
+    // A dead player stays hidden until the respawn.
+    if (auto* head = player->GetComponent<HeadComponent>(); head && head->mHideAll)
         return;
     if (!mHead)
         mHead = FindObjectByName("PlayerHead");

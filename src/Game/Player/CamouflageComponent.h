@@ -1,8 +1,8 @@
 // CamouflageComponent: on the player. While mActive is set (the tongue
 // delivered the camouflage fly) the body and the head are drawn at mAlpha and
 // CamouflageActive is raised; otherwise both are opaque and the flag is down.
-// While the player blinks after a hit (its AlphaBlink is active) it leaves
-// the alphas alone. The launch of the fly and the respawn clear mActive.
+// While the player blinks after a hit (its AlphaBlink is active) or lies dead
+// (its HeadComponent hides everything) it leaves the alphas alone. The launch of the fly and the respawn clear mActive.
 //
 // Usage: player->GetComponent<CamouflageComponent>()->mActive = true;
 #pragma once
