@@ -34,8 +34,9 @@ void CamouflageComponent::Update()
         return;
     if (!mHead)
         mHead = FindObjectByName("PlayerHead");
-    const float alpha = mActive ? mAlpha : 1.0f;
     CamouflageActive = mActive;
-    SetAlpha(player, alpha);
-    SetAlpha(mHead.Get(), alpha);
+    SetAlpha(player, mActive ? mAlpha : 1.0f);
+    // Uncamouflaged, the head's alpha is the HeadComponent's: it hides the head while the tongue is out.
+    if (mActive)
+        SetAlpha(mHead.Get(), mAlpha);
 }

@@ -12,6 +12,7 @@
 #include "Support/TongueFixture.h"
 
 #include <memory>
+#include <ostream>
 
 namespace
 {
@@ -33,6 +34,11 @@ struct RollbackCase
     int mCollectedAfter;
     int mGameCollectedAfter;
 };
+
+void PrintTo(const RollbackCase& c, std::ostream* os)
+{
+    *os << "snapshot " << c.mSnapshot << ", collected " << c.mCollected << " of " << c.mGameCollected;
+}
 
 class RespawnRollbackTest : public RespawnPlayerTest, public ::testing::WithParamInterface<RollbackCase>
 {
