@@ -1,5 +1,6 @@
 #include "Game/Player/Checkpoint.h"
 
+#include "Engine/Graphics/GraphicsComponents/CameraSources.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Levels/Collectibles.h"
@@ -32,6 +33,8 @@ TEST_F(CheckpointTest, TheFirstTouchSavesOnlyTheFirstOne)
     EXPECT_EQ(PlayerStateMachine::LastCheckpointPosition, (Vec2{0.0f, 90.0f})) << "starts at the initial position";
     gCollectedCount = 2;
     Touch();
+    ASSERT_TRUE(Graphics::gCameraSources.mLastCheckpointPosition) << "the camera respawns where the player does";
+    EXPECT_EQ(Graphics::gCameraSources.mLastCheckpointPosition(), (Vec2{900.0f, 90.0f}));
     GameObject* poster = Object("checkpoint");
     EXPECT_TRUE(poster->GetComponent<Checkpoint>()->mActivated);
     EXPECT_EQ(PlayerStateMachine::LastCheckpointPosition, (Vec2{900.0f, 90.0f}));
