@@ -135,6 +135,21 @@ TEST_F(TongueComponentTest, APropulsionPointPullsThePlayerUntilFiftyAway)
     EXPECT_EQ(StateName(), "Falling_Jump_State");
 }
 
+TEST_F(TongueComponentTest, APullThatNeverArrivesStillEnds)
+{
+    Click(PositionOf("propulsion"));
+    ASSERT_TRUE(RunUntil([&] { return StateName() == "Propulsed_State"; }, 20));
+    // Held back, as by a wall on the way.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Place({0.0f, 90.0f});
+            return Tongue() == nullptr;
+        },
+        40));
+    Steps(2);
+    EXPECT_EQ(StateName(), "Falling_Jump_State");
+}
+
 TEST_F(TongueComponentTest, TheWallBeingClimbedIsRefused)
 {
     Place({-1400.0f, 90.0f});
