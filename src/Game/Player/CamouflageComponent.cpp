@@ -3,6 +3,7 @@
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Game/Player/CamouflageActive.h"
+#include "Game/Player/HeadComponent.h"
 #include "Game/UI/AlphaBlink.h"
 
 namespace
@@ -28,10 +29,14 @@ void CamouflageComponent::Update()
         return;
     if (auto* blink = player->GetComponent<AlphaBlink>(); blink && blink->mActive)
         return;
+    // A dead player stays hidden until the respawn.
+    if (auto* head = player->GetComponent<HeadComponent>(); head && head->mHideAll)
+        return;
     if (!mHead)
         mHead = FindObjectByName("PlayerHead");
-    const float alpha = mActive ? mAlpha : 1.0f;
     CamouflageActive = mActive;
-    SetAlpha(player, alpha);
-    SetAlpha(mHead.Get(), alpha);
+    SetAlpha(player, mActive ? mAlpha : 1.0f);
+    // Uncamouflaged, the head's alpha is the HeadComponent's: it hides the head while the tongue is out.
+    if (mActive)
+        SetAlpha(mHead.Get(), mAlpha);
 }

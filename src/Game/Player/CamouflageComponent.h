@@ -1,8 +1,10 @@
 // CamouflageComponent: on the player. While mActive is set (the tongue
 // delivered the camouflage fly) the body and the head are drawn at mAlpha and
-// CamouflageActive is raised; otherwise both are opaque and the flag is down.
-// While the player blinks after a hit (its AlphaBlink is active) it leaves
-// the alphas alone. The launch of the fly and the respawn clear mActive.
+// CamouflageActive is raised; otherwise the body is opaque, the flag is down
+// and the head is left to HeadComponent (which hides it while the tongue is
+// out), so the two work in either order on the player.
+// While the player blinks after a hit (its AlphaBlink is active) or lies dead
+// (its HeadComponent hides everything) it leaves the alphas alone. The launch of the fly and the respawn clear mActive.
 //
 // Usage: player->GetComponent<CamouflageComponent>()->mActive = true;
 #pragma once

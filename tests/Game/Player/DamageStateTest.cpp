@@ -1,0 +1,136 @@
+#include "Game/Player/DamageState.h"
+
+#include "Engine/Graphics/GraphicsComponents/AnimComp.h"
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Physics/Transform2D.h"
+#include "Game/Player/HeadComponent.h"
+#include "Game/UI/AlphaBlink.h"
+
+#include "Support/TongueFixture.h"
+
+namespace
+{
+class DamageStateTest : public TongueFixture
+{
+protected:
+    void SetUp() override
+    {
+        TongueFixture::SetUp();
+        StartTongueCourse();
+        ClearVisits();
+    }
+
+    // The way hazards do it: the request, then the source or the kill on the state.
+    PlayerSM::Damage_State* Hurt(GameObject* source)
+    {
+        StateMachine* machine = Player()->GetComponent<StateMachine>();
+        machine->ChangeState<PlayerSM::Damage_State>();
+        auto* state = machine->GetState<PlayerSM::Damage_State>();
+        state->mDamageSource = source;
+        return state;
+    }
+
+    PlayerSM::Damage_State* Kill()
+    {
+        StateMachine* machine = Player()->GetComponent<StateMachine>();
+        machine->ChangeState<PlayerSM::Damage_State>();
+        auto* state = machine->GetState<PlayerSM::Damage_State>();
+        state->mHitsLeft = 0;
+        return state;
+    }
+
+    int LiveCorpses() const
+    {
+        int count = 0;
+        for (const auto& object : GameObjectManager::Instance().mObjects)
+            if (object->mAlive && object->mName == "DeadPlayer")
+                ++count;
+        return count;
+    }
+
+    HeadComponent* Head() const { return Player()->GetComponent<HeadComponent>(); }
+};
+
+TEST_F(DamageStateTest, AHurtKnocksAwayBlinksAndStandsOnLandingThenTheNextHurtKills)
+{
+    // A short hop, so the landing comes before the damage time runs out.
+    Body()->mGravity = {0.0f, -2500.0f};
+    PlayerSM::Damage_State* state = Hurt(Object("steam"));
+    Step();
+    ASSERT_EQ(StateName(), "Damage_State");
+    EXPECT_FLOAT_EQ(Body()->mVelocity.x, 400.0f) << "the steam is on the left";
+    EXPECT_GT(Body()->mVelocity.y, 900.0f);
+    EXPECT_EQ(state->mHitsLeft, 0);
+    EXPECT_EQ(PlayCount("damage.wav"), 1);
+    ASSERT_TRUE(Player()->GetComponent<AlphaBlink>());
+    EXPECT_TRUE(Player()->GetComponent<AlphaBlink>()->mActive);
+    EXPECT_TRUE(Head()->mMirrorPlayerAlpha);
+    EXPECT_TRUE(Head()->mHideThrowHead);
+
+    ASSERT_TRUE(RunUntil([&] { return StateName() == "Idle_State"; }, 120)) << "lands and stands";
+    EXPECT_LT(state->mDamageTimer, state->mDamageTime);
+    EXPECT_FALSE(Player()->GetComponent<AlphaBlink>()->mActive);
+    EXPECT_FALSE(Head()->mMirrorPlayerAlpha);
+    EXPECT_EQ(state->mHitsLeft, 0) << "landing gives no hit back";
+
+    Steps(5);
+    Hurt(Object("steam"));
+    Step();
+    EXPECT_EQ(PlayCount("MUSICA MUERTE.wav"), 1) << "no hits left: the second hurt kills";
+    EXPECT_EQ(LiveCorpses(), 1);
+}
+
+TEST_F(DamageStateTest, AKillFreezesHidesMakesACorpseAndRespawnsAtTheCheckpoint)
+{
+    PlayerStateMachine::LastCheckpointPosition = {600.0f, 90.0f};
+    Place({100.0f, 200.0f});
+    Step();
+    Place({100.0f, 200.0f});
+    Body()->mVelocity = {300.0f, 200.0f};
+    PlayerSM::Damage_State* state = Kill();
+    Step();
+    EXPECT_FALSE(Body()->mAffectedByGravity);
+    EXPECT_EQ(Body()->mVelocity, (Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(Player()->GetComponent<Graphics::AnimComp>()->mColor.w, 0.0f);
+    EXPECT_TRUE(Head()->mHideAll);
+    GameObject* corpse = FindObjectByName("DeadPlayer");
+    ASSERT_TRUE(corpse);
+    // The body moved once with its old velocity before the state stopped it.
+    const Vec2 frozen = Position();
+    EXPECT_EQ(corpse->mTransform->mPosition.x, frozen.x);
+    EXPECT_GT(corpse->mTransform->mPosition.y, frozen.y) << "its first step at 1400 upwards";
+    EXPECT_EQ(PlayCount("MUSICA MUERTE.wav"), 1);
+    Steps(2);
+    EXPECT_EQ(AlphaOf("player"), 0.0f) << "still hidden, camouflage or not";
+    EXPECT_EQ(AlphaOf("PlayerHead"), 0.0f);
+    EXPECT_EQ(AlphaOf("ThrowHead"), 0.0f);
+    EXPECT_GT(corpse->mTransform->mPosition.y, 200.0f) << "launched upwards";
+    EXPECT_EQ(Position(), frozen) << "frozen in place";
+
+    ASSERT_TRUE(RunUntil([&] { return StateName() == "Idle_State"; }, 400));
+    EXPECT_NEAR(Position().x, 600.0f, 0.01f);
+    EXPECT_NEAR(Position().y, 90.0f, 1.0f);
+    EXPECT_EQ(state->mHitsLeft, 1);
+    EXPECT_TRUE(Body()->mAffectedByGravity);
+    EXPECT_FALSE(Head()->mHideAll);
+    EXPECT_GE(state->mDamageTimer, state->mDamageTime);
+    Step();
+    EXPECT_EQ(AlphaOf("player"), 1.0f) << "visible again";
+    EXPECT_EQ(AlphaOf("PlayerHead"), 1.0f);
+}
+
+TEST_F(DamageStateTest, ASecondDeathReplacesTheCorpse)
+{
+    Kill();
+    Step();
+    GameObject* first = FindObjectByName("DeadPlayer");
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(RunUntil([&] { return StateName() == "Idle_State"; }, 400));
+    Kill();
+    Steps(2);
+    EXPECT_EQ(LiveCorpses(), 1);
+    EXPECT_NE(FindObjectByName("DeadPlayer"), nullptr);
+    EXPECT_EQ(PlayCount("MUSICA MUERTE.wav"), 2);
+}
+}
