@@ -12,6 +12,18 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/Activable.h"
+#include "Game/LevelObjects/ActivableObjectAction.h"
+#include "Game/LevelObjects/CamZoom.h"
+#include "Game/LevelObjects/Dialogue.h"
+#include "Game/LevelObjects/Door.h"
+#include "Game/LevelObjects/FishMovement.h"
+#include "Game/LevelObjects/LevelChanger.h"
+#include "Game/LevelObjects/ParallaxComponent.h"
+#include "Game/LevelObjects/PropulsionActiv.h"
+#include "Game/LevelObjects/Spawner.h"
+#include "Game/LevelObjects/TrapDoor.h"
+#include "Game/LevelObjects/TriggerOnCollision.h"
 #include "Game/Player/ClimbableObject.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TriggerEnableGloves.h"
@@ -36,7 +48,19 @@ void RegisterAllComponents()
     factory.Register<PlayerStateMachine>("class PlayerStateMachine");
     factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
     factory.Register<TestPatherino>("class TestPatherino");
+    factory.Register<Activable>("class Activable");
+    factory.Register<Door>("class Door");
+    factory.Register<TrapDoor>("class TrapDoor");
+    factory.Register<PropulsionActiv>("class PropulsionActiv");
+    factory.Register<ParallaxComponent>("class ParallaxComponent");
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
+    factory.Register<CamZoom>("class CamZoom");
+    factory.Register<LevelChanger>("class LevelChanger");
+    factory.Register<ActivableObjectAction>("class ActivableObjectAction");
+    factory.Register<Spawner>("class Spawner");
+    factory.Register<FishMovement>("class FishMovement");
+    factory.Register<Dialogue>("class Dialogue");
     factory.Register<SoundPlayer>("class SoundPlayer");
+    factory.Register<TriggerOnCollision>("class TriggerOnCollision");
     factory.Register<TriggerEnableGloves>("class TriggerEnableGloves");
 }
