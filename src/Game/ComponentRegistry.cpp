@@ -18,17 +18,26 @@
 #include "Game/LevelObjects/Dialogue.h"
 #include "Game/LevelObjects/Door.h"
 #include "Game/LevelObjects/FishMovement.h"
+#include "Game/LevelObjects/Laser.h"
+#include "Game/LevelObjects/Laser2.h"
 #include "Game/LevelObjects/LevelChanger.h"
+#include "Game/LevelObjects/Light.h"
 #include "Game/LevelObjects/ParallaxComponent.h"
 #include "Game/LevelObjects/PropulsionActiv.h"
 #include "Game/LevelObjects/Spawner.h"
+#include "Game/LevelObjects/Steam.h"
 #include "Game/LevelObjects/TrapDoor.h"
 #include "Game/LevelObjects/TriggerOnCollision.h"
+#include "Game/Player/CamouflageComponent.h"
+#include "Game/Player/Checkpoint.h"
 #include "Game/Player/ClimbableObject.h"
+#include "Game/Player/CollectibleComponent.h"
+#include "Game/Player/HeadComponent.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TriggerEnableGloves.h"
 #include "Game/Player/ZClimbableObject.h"
 #include "Game/StateMachine/StateMachine.h"
+#include "Game/UI/AlphaBlink.h"
 
 void RegisterAllComponents()
 {
@@ -45,18 +54,27 @@ void RegisterAllComponents()
     factory.Register<ClimbableObject>("class ClimbableObject");
     factory.Register<ZClimbableObject>("class ZClimbableObject");
     factory.Register<Collider>("class Collider");
+    factory.Register<HeadComponent>("class HeadComponent");
     factory.Register<PlayerStateMachine>("class PlayerStateMachine");
     factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
     factory.Register<TestPatherino>("class TestPatherino");
+    factory.Register<Checkpoint>("class Checkpoint");
     factory.Register<Activable>("class Activable");
     factory.Register<Door>("class Door");
     factory.Register<TrapDoor>("class TrapDoor");
+    factory.Register<Light>("class Light");
     factory.Register<PropulsionActiv>("class PropulsionActiv");
+    factory.Register<Laser>("class Laser");
+    factory.Register<Laser2>("class Laser2");
+    factory.Register<CamouflageComponent>("class CamouflageComponent");
     factory.Register<ParallaxComponent>("class ParallaxComponent");
+    factory.Register<Steam>("class Steam");
+    factory.Register<CollectibleComponent>("class CollectibleComponent");
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
     factory.Register<CamZoom>("class CamZoom");
     factory.Register<LevelChanger>("class LevelChanger");
     factory.Register<ActivableObjectAction>("class ActivableObjectAction");
+    factory.Register<AlphaBlink>("class AlphaBlink");
     factory.Register<Spawner>("class Spawner");
     factory.Register<FishMovement>("class FishMovement");
     factory.Register<Dialogue>("class Dialogue");

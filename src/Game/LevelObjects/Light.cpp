@@ -1,0 +1,34 @@
+#include "Game/LevelObjects/Light.h"
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/CollisionEvent.h"
+#include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/ContactHelpers.h"
+#include "Game/Player/CamouflageActive.h"
+#include "Game/Player/PlayerStateMachine.h"
+
+void Light::InitActiv()
+{
+    m_name = "Light";
+    CacheParts();
+}
+
+void Light::UpdateActiv()
+{
+    if (!CachedCollider())
+        return;
+    ShowTexture(is_active ? "Lampara tutorial.png" : "Lampara tutorialapagada.png");
+    SetGhost(!is_active);
+}
+
+void Light::HandleCollisionStarted(OnCollisionStarted* event)
+{
+    Collider* own = mCollider.Get();
+    if (!TouchesGroup(event, "player") || (own && own->isGhost) || CamouflageActive)
+        return;
+    GameObject* player = FindObjectByName("player");
+    if (player && player->mTransform)
+        player->mTransform->mPosition = PlayerStateMachine::LastCheckpointPosition;
+}
