@@ -3,7 +3,7 @@
 // propels the player from it); while not it is an invisible ghost in
 // "DisablePropulsion", which neither the player nor the tongue meets.
 //
-// Usage (level file): { "Type": "class PropulsionActiv", "data": { "original_activate": false, "m_textname": "Propulsion.png" } }
+// Usage (level file): { "Type": "class PropulsionActiv", "data": { "original_activate": false, "m_textname": "Propulsion point.png" } }
 #pragma once
 
 #include "Engine/Serialization/PropertyList.h"
