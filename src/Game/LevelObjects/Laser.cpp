@@ -24,8 +24,9 @@ void Laser::HandleCollisionPersisted(OnCollisionPersisted* event) { Burn(event);
 
 void Laser::Burn(CollisionEvent* event)
 {
+    // An inactive laser is solid until its first update: is_active says it is off already.
     Collider* own = mCollider.Get();
-    if (!own || own->isGhost)
+    if (!own || own->isGhost || !is_active)
         return;
     if (Collider* player = ColliderInGroup(event, "player"))
         HitPlayer(player, mOwner, true);

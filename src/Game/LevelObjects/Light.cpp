@@ -25,8 +25,9 @@ void Light::UpdateActiv()
 
 void Light::HandleCollisionStarted(OnCollisionStarted* event)
 {
+    // An unlit lamp is solid until its first update: is_active says it is off already.
     Collider* own = mCollider.Get();
-    if (!TouchesGroup(event, "player") || (own && own->isGhost) || CamouflageActive)
+    if (!TouchesGroup(event, "player") || !is_active || (own && own->isGhost) || CamouflageActive)
         return;
     GameObject* player = FindObjectByName("player");
     if (player && player->mTransform)
