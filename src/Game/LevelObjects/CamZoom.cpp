@@ -142,6 +142,8 @@ void CamZoom::FinishStand()
     SetPlayerFrozen(false);
     mSinceLastZoom = 0.0f;
     camera->mFollowEnabled = true;
+    // The glide's last step stops a frame short of the start view: land on it.
+    camera->mViewSize = mStartView;
     camera->mTrackTarget = true;
     mActive = false;
     mZoomTimer = 0.0f;
@@ -184,6 +186,8 @@ void CamZoom::Update()
             mActive = false;
             SetPlayerFrozen(false);
             camera->mFollowEnabled = true;
+            // The glide's last step stops a frame short of the start view: land on it.
+            camera->mViewSize = mStartView;
         }
     }
     else if (stand && mActive)
