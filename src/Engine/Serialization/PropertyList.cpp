@@ -1,5 +1,7 @@
 #include "Engine/Serialization/PropertyList.h"
 
+#include "Engine/Serialization/ReferenceCollector.h"
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -115,7 +117,11 @@ void WriteValue(Json::Value& out, float value) { out = static_cast<double>(value
 void WriteValue(Json::Value& out, int value) { out = Json::Int(value); }
 void WriteValue(Json::Value& out, bool value) { out = value; }
 void WriteValue(Json::Value& out, uint64_t value) { out = Json::UInt64(value); }
-void WriteValue(Json::Value& out, const ObjectRef& value) { out = Json::UInt64(value.mId); }
+void WriteValue(Json::Value& out, const ObjectRef& value)
+{
+    NoteReference(value.mId);
+    out = Json::UInt64(value.mId);
+}
 
 void WriteValue(Json::Value& out, const Vec2& value) { WriteFloatElements(out, {value.x, value.y}); }
 
