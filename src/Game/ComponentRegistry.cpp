@@ -32,8 +32,12 @@
 #include "Game/Player/Checkpoint.h"
 #include "Game/Player/ClimbableObject.h"
 #include "Game/Player/CollectibleComponent.h"
+#include "Game/Player/FlyComponent.h"
 #include "Game/Player/HeadComponent.h"
+#include "Game/Player/Pipe.h"
 #include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/PropulsionObject.h"
+#include "Game/Player/TongueComponent.h"
 #include "Game/Player/TriggerEnableGloves.h"
 #include "Game/Player/ZClimbableObject.h"
 #include "Game/StateMachine/StateMachine.h"
@@ -47,12 +51,15 @@ void RegisterAllComponents()
     factory.Register<Transform2D>("class Transform2D");
     factory.Register<Graphics::Renderable>("class Graphics::Renderable");
     factory.Register<RigidBody>("struct RigidBody");
+    factory.Register<Pipe>("class Pipe");
     factory.Register<Graphics::Camera>("class Graphics::Camera");
     factory.Register<Graphics::AnimComp>("class Graphics::AnimComp");
     factory.Register<StateMachine>("class StateMachine");
     factory.Register<Graphics::CameraParallax>("class Graphics::CameraParallax");
+    factory.Register<PropulsionObject>("class PropulsionObject");
     factory.Register<ClimbableObject>("class ClimbableObject");
     factory.Register<ZClimbableObject>("class ZClimbableObject");
+    factory.Register<TongueComponent>("class TongueComponent");
     factory.Register<Collider>("class Collider");
     factory.Register<HeadComponent>("class HeadComponent");
     factory.Register<PlayerStateMachine>("class PlayerStateMachine");
@@ -67,6 +74,7 @@ void RegisterAllComponents()
     factory.Register<Laser>("class Laser");
     factory.Register<Laser2>("class Laser2");
     factory.Register<CamouflageComponent>("class CamouflageComponent");
+    factory.Register<FlyComponent>("class FlyComponent");
     factory.Register<ParallaxComponent>("class ParallaxComponent");
     factory.Register<Steam>("class Steam");
     factory.Register<CollectibleComponent>("class CollectibleComponent");
