@@ -84,21 +84,37 @@ TEST_F(CamZoomTest, ZoomsOutToTheWiderViewHoldsAndComesBackThenCoolsDown)
     EXPECT_TRUE(zoom->mActive) << "10 s after the last zoom ended";
 }
 
-TEST_F(CamZoomTest, StandModeHoldsUntilThePlayerPassesTheLineThenGlidesBack)
+struct StandLine
+{
+    float xLine;
+    float yLine;
+    Vec2 start;
+    Vec2 before;
+    Vec2 past;
+};
+
+class CamZoomStandTest : public CamZoomTest, public ::testing::WithParamInterface<StandLine>
+{
+};
+
+TEST_P(CamZoomStandTest, StandModeHoldsUntilThePlayerPassesTheLineThenGlidesBack)
 {
     CamZoom* zoom = MakeZone(true);
-    zoom->XtoGoBack = 3000.0f;
+    zoom->XtoGoBack = GetParam().xLine;
+    zoom->YtoGoBack = GetParam().yLine;
     zoom->mSinceLastZoom = 11.0f;
+    Place(GetParam().start);
+    Step();
     EnterAndLeave(zoom);
     Seconds(1.1f);
     EXPECT_FALSE(Machine()->mInputLocked) << "stand mode gives the control back";
     EXPECT_FALSE(Camera()->mTrackTarget);
-    Place({2000, 90});
+    Place(GetParam().before);
     Seconds(2.0f);
     EXPECT_NEAR(Camera()->mPosition.x, 2000.0f, 1.0f) << "the camera stays at end_pos";
     EXPECT_NEAR(Camera()->mViewSize.x, 5000.0f, 1.0f);
 
-    Place({3000, 90});
+    Place(GetParam().past);
     Seconds(0.5f);
     EXPECT_LT(Camera()->mViewSize.x, 4000.0f);
     EXPECT_TRUE(Machine()->mInputLocked) << "frozen while the camera glides back";
@@ -108,6 +124,11 @@ TEST_F(CamZoomTest, StandModeHoldsUntilThePlayerPassesTheLineThenGlidesBack)
     EXPECT_NEAR(Camera()->mViewSize.x, 2560.0f, 1.0f);
     EXPECT_FALSE(Machine()->mInputLocked);
 }
+
+// For the y line the player stands on the door's top (y 400) until it drops to the floor.
+INSTANTIATE_TEST_SUITE_P(Lines, CamZoomStandTest,
+                         ::testing::Values(StandLine{3000.0f, 0.0f, {0, 90}, {2000, 90}, {3000, 90}},
+                                           StandLine{0.0f, 300.0f, {400, 500}, {400, 500}, {2000, 90}}));
 
 TEST_F(CamZoomTest, ARespawnEndsStandModeAndReArmsTheZone)
 {

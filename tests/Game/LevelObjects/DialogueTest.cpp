@@ -1,6 +1,9 @@
 #include "Game/LevelObjects/Dialogue.h"
 
 #include "Engine/Core/Input.h"
+#include "Engine/Graphics/GraphicsComponents/Camera.h"
+#include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Physics/Transform2D.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Objects/GameObjectManager.h"
@@ -28,6 +31,14 @@ protected:
         return dialogue;
     }
     static GameObject* Box() { return FindObjectByName("dialogue"); }
+    // The box's height above (positive) or below the camera, in view heights over 2.5.
+    static float BoxOffset()
+    {
+        const Graphics::Camera* camera = GraphicsSystem::Instance().GetLayerCamera(1);
+        const Vec2 box = Box()->mTransform->mPosition;
+        EXPECT_FLOAT_EQ(box.x, camera->mPosition.x);
+        return (box.y - camera->mPosition.y) / (camera->mViewSize.y / 2.5f);
+    }
     static Graphics::Texture* Page() { return Box()->GetComponent<Graphics::Renderable>()->mTexture; }
 };
 
@@ -50,6 +61,9 @@ TEST_P(DialogueAdvanceTest, AStoppingDialogueAdvancesOnInputAndFreezesThePlayerU
     MakeDialogue(true, 5.0f, kPages);
     ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Page(), GetTexture(kPages[0]));
+    EXPECT_NEAR(BoxOffset(), 1.0f, 1e-4) << "a stopping dialogue sits high";
+    EXPECT_EQ(Box()->mTransform->mScale, (Vec2{900, 320}));
+    EXPECT_EQ(Box()->mTransform->mZorder, 101.0f);
     EXPECT_TRUE(Machine()->mInputLocked);
     Hold('D');
     const float x = Position().x;
@@ -89,6 +103,7 @@ TEST_F(DialogueTest, ANonStoppingDialogueShowsEachPageForItsTimeAndLeavesThePlay
 {
     MakeDialogue(false, 2.0f, kPages);
     EXPECT_FALSE(Machine()->mInputLocked);
+    EXPECT_NEAR(BoxOffset(), -1.0f, 1e-4) << "a non-stopping dialogue sits low";
     Seconds(1.9f);
     EXPECT_EQ(Page(), GetTexture(kPages[0]));
     Seconds(0.2f);
