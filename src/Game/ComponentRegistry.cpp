@@ -12,6 +12,22 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/Activable.h"
+#include "Game/LevelObjects/ActivableObjectAction.h"
+#include "Game/LevelObjects/CamZoom.h"
+#include "Game/LevelObjects/Dialogue.h"
+#include "Game/LevelObjects/Door.h"
+#include "Game/LevelObjects/FishMovement.h"
+#include "Game/LevelObjects/Laser.h"
+#include "Game/LevelObjects/Laser2.h"
+#include "Game/LevelObjects/LevelChanger.h"
+#include "Game/LevelObjects/Light.h"
+#include "Game/LevelObjects/ParallaxComponent.h"
+#include "Game/LevelObjects/PropulsionActiv.h"
+#include "Game/LevelObjects/Spawner.h"
+#include "Game/LevelObjects/Steam.h"
+#include "Game/LevelObjects/TrapDoor.h"
+#include "Game/LevelObjects/TriggerOnCollision.h"
 #include "Game/Player/CamouflageComponent.h"
 #include "Game/Player/Checkpoint.h"
 #include "Game/Player/ClimbableObject.h"
@@ -58,17 +74,33 @@ void RegisterAllComponents()
     factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
     factory.Register<TestPatherino>("class TestPatherino");
     factory.Register<Checkpoint>("class Checkpoint");
+    factory.Register<Activable>("class Activable");
+    factory.Register<Door>("class Door");
+    factory.Register<TrapDoor>("class TrapDoor");
+    factory.Register<Light>("class Light");
+    factory.Register<PropulsionActiv>("class PropulsionActiv");
+    factory.Register<Laser>("class Laser");
+    factory.Register<Laser2>("class Laser2");
     factory.Register<CamouflageComponent>("class CamouflageComponent");
     factory.Register<FlyComponent>("class FlyComponent");
+    factory.Register<ParallaxComponent>("class ParallaxComponent");
+    factory.Register<Steam>("class Steam");
     factory.Register<ChangeLevelButton>("class ChangeLevelButton");
     factory.Register<CloseButton>("class CloseButton");
     factory.Register<CollectibleComponent>("class CollectibleComponent");
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
+    factory.Register<CamZoom>("class CamZoom");
+    factory.Register<LevelChanger>("class LevelChanger");
+    factory.Register<ActivableObjectAction>("class ActivableObjectAction");
     factory.Register<AlphaBlink>("class AlphaBlink");
+    factory.Register<Spawner>("class Spawner");
+    factory.Register<FishMovement>("class FishMovement");
     factory.Register<HUDManager>("class HUDManager");
+    factory.Register<Dialogue>("class Dialogue");
     factory.Register<TimerBlink>("class TimerBlink");
     factory.Register<PauseComponent>("class PauseComponent");
     factory.Register<SoundPlayer>("class SoundPlayer");
+    factory.Register<TriggerOnCollision>("class TriggerOnCollision");
     factory.Register<TriggerEnableGloves>("class TriggerEnableGloves");
     factory.Register<BoolButton>("class BoolButton");
     factory.Register<Confirmation>("class Confirmation");

@@ -1,0 +1,26 @@
+#include "Game/LevelObjects/LevelChanger.h"
+
+#include "Engine/Levels/LevelManager.h"
+#include "Engine/Levels/ResourceManager.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/CollisionEvent.h"
+#include "Game/LevelObjects/ContactHelpers.h"
+
+void LevelChanger::Initialize()
+{
+    m_name = "Level Changer";
+    if (!mOwner)
+        return;
+    mOwner->mEvents.RegisterHandler(this, &LevelChanger::HandleLevelExit);
+    mOwner->mEvents.RegisterHandler(this, &LevelChanger::IgnorePersisted);
+    mOwner->mEvents.RegisterHandler(this, &LevelChanger::IgnoreEnded);
+    SubscribeOnce(mOwner, Messaging::KeyOf<OnCollisionStarted>());
+    SubscribeOnce(mOwner, Messaging::KeyOf<OnCollisionPersisted>());
+    SubscribeOnce(mOwner, Messaging::KeyOf<OnCollisionEnded>());
+}
+
+void LevelChanger::HandleLevelExit(OnCollisionStarted* event)
+{
+    if (TouchesGroup(event, "player"))
+        RequestLevelChange(levelName, kLevelDirectory);
+}

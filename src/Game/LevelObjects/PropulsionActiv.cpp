@@ -1,0 +1,41 @@
+#include "Game/LevelObjects/PropulsionActiv.h"
+
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/CollisionGroup.h"
+
+namespace
+{
+void MoveToGroup(Collider& collider, const char* name)
+{
+    // Known group names only: an unknown one would raise a box every frame.
+    if (IsCollisionGroupRegistered(name))
+        collider.SetCollisionGroup(GetCollisionGroup(name));
+}
+}
+
+void PropulsionActiv::InitActiv()
+{
+    m_name = "PropulsionActiv";
+    CacheParts();
+}
+
+void PropulsionActiv::UpdateActiv()
+{
+    Collider* collider = CachedCollider();
+    if (!collider)
+        return;
+    if (is_active)
+    {
+        ShowTexture(m_textname);
+        MoveToGroup(*collider, "PropulsionObj");
+        // 255, not 1: the value the levels were tuned with.
+        SetAlpha(255.0f);
+        SetGhost(false);
+    }
+    else
+    {
+        SetAlpha(0.0f);
+        SetGhost(true);
+        MoveToGroup(*collider, "DisablePropulsion");
+    }
+}

@@ -1,0 +1,28 @@
+// Spawner: makes an object from the archetype ObjectToSpawnName at its own
+// object's position each time more than TimeToSpawn seconds have passed
+// since the last spawn, while Enabled. Disabling it resets the count. A
+// missing archetype spawns nothing.
+//
+// Usage (level file): { "Type": "class Spawner", "data": { "TimeToSpawn": 2.0, "ObjectToSpawnName": "Drop.archetype", "Enabled": true } }
+#pragma once
+
+#include "Engine/Objects/Component.h"
+#include "Engine/Serialization/PropertyList.h"
+
+#include <string>
+
+class Spawner : public Component
+{
+public:
+    Spawner() { m_name = "Spawner"; }
+    PROPERTY_LIST("TimeToSpawn, ObjectToSpawnName, Enabled", TimeToSpawn, ObjectToSpawnName, Enabled)
+
+    void Update() override;
+    // Returns the new object, or null when the archetype is empty.
+    GameObject* Spawn();
+
+    float TimeToSpawn = 0.0f;
+    std::string ObjectToSpawnName;
+    bool Enabled = true;
+    float mSpawnTimer = 0.0f;
+};

@@ -1,0 +1,198 @@
+#include "Game/LevelObjects/ActivObject.h"
+
+#include "Engine/Audio/SoundVoice.h"
+#include "Engine/Graphics/GraphicsComponents/AnimComp.h"
+#include "Engine/Graphics/GraphicsComponents/Renderable.h"
+#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/Door.h"
+#include "Game/LevelObjects/Laser.h"
+#include "Game/LevelObjects/Light.h"
+#include "Game/LevelObjects/PropulsionActiv.h"
+#include "Game/LevelObjects/Steam.h"
+#include "Game/LevelObjects/TrapDoor.h"
+#include "Game/Player/CamouflageActive.h"
+#include "Game/Player/DamageState.h"
+
+#include "Support/LevelObjectsFixture.h"
+
+#include <functional>
+
+namespace
+{
+class ActivObjectTest : public LevelObjectsFixture
+{
+public:
+    void SetUp() override
+    {
+        LevelObjectsFixture::SetUp();
+        StartLevelObjects();
+        Steps(2);
+    }
+    void TearDown() override
+    {
+        CamouflageActive = false;
+        LevelObjectsFixture::TearDown();
+    }
+    template <typename T>
+    T* MakeDriven(const std::string& name, const std::string& group, bool startActive, Vec2 position = {3000, 90})
+    {
+        GameObject* object = MakeBox(name, position, {100, 100}, group);
+        object->AddComponent<Graphics::Renderable>();
+        auto* driven = object->template AddComponent<T>();
+        driven->original_activate = startActive;
+        driven->is_active = startActive;
+        return driven;
+    }
+    static bool Ghost(ActivObject* driven) { return driven->mOwner->GetComponent<Collider>()->isGhost; }
+    static float Alpha(ActivObject* driven) { return driven->mOwner->GetComponent<Graphics::Renderable>()->mColor.w; }
+};
+
+struct LookCase
+{
+    const char* name;
+    std::function<ActivObject*(ActivObjectTest&)> make;
+    float activeAlpha;
+    float inactiveAlpha;
+    const char* inactiveGroup;
+};
+
+TEST_F(ActivObjectTest, EachDrivenObjectShowsItsStateInTheNextUpdate)
+{
+    const LookCase cases[] = {
+        {"trap door", [](ActivObjectTest& t) { return t.MakeDriven<TrapDoor>("trap", "Floor", true); }, 1.0f, 0.0f, "floor"},
+        {"laser", [](ActivObjectTest& t) { return t.MakeDriven<Laser>("laser", "hazard", true); }, 1.0f, 0.0f, "hazard"},
+        {"propulsion", [](ActivObjectTest& t) { return t.MakeDriven<PropulsionActiv>("prop", "PropulsionObj", true); },
+         255.0f, 0.0f, "disablepropulsion"},
+    };
+    for (const LookCase& c : cases)
+    {
+        ActivObject* driven = c.make(*this);
+        Step();
+        EXPECT_FALSE(Ghost(driven)) << c.name;
+        EXPECT_EQ(Alpha(driven), c.activeAlpha) << c.name;
+        driven->Toggle();
+        EXPECT_FALSE(Ghost(driven)) << c.name << ": not before its update";
+        Step();
+        EXPECT_TRUE(Ghost(driven)) << c.name;
+        EXPECT_EQ(Alpha(driven), c.inactiveAlpha) << c.name;
+        EXPECT_EQ(driven->mOwner->GetComponent<Collider>()->mGroup.mName, c.inactiveGroup) << c.name;
+        driven->SetActive(true);
+        Step();
+        EXPECT_FALSE(Ghost(driven)) << c.name << ": back on";
+    }
+    auto* prop = FindObjectByName("prop")->GetComponent<Collider>();
+    EXPECT_EQ(prop->mGroup.mName, "propulsionobj");
+}
+
+TEST_F(ActivObjectTest, AnInactiveLaserIsInvisibleAGhostAndHarmless)
+{
+    Laser* laser = MakeDriven<Laser>("laser", "hazard", false, Position());
+    Steps(3);
+    EXPECT_TRUE(Ghost(laser));
+    EXPECT_EQ(Alpha(laser), 0.0f);
+    EXPECT_NE(StateName(), "Damage_State");
+
+    laser->SetActive(true);
+    Steps(3);
+    EXPECT_FALSE(Ghost(laser));
+    EXPECT_EQ(StateName(), "Damage_State") << "an active laser kills";
+    EXPECT_EQ(Machine()->GetState<PlayerSM::Damage_State>()->mHitsLeft, 0);
+}
+
+TEST_F(ActivObjectTest, ALitLampSendsThePlayerToTheCheckpointUnlessCamouflaged)
+{
+    PlayerStateMachine::LastCheckpointPosition = {-800, 90};
+    struct Case
+    {
+        bool lit;
+        bool camouflaged;
+        bool moved;
+    } const cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+    for (const Case& c : cases)
+    {
+        Place({0, 90});
+        Light* lamp = MakeDriven<Light>("lamp", "hazard", c.lit, {100, 90});
+        CamouflageActive = c.camouflaged;
+        Step();
+        EXPECT_EQ(lamp->mOwner->GetComponent<Graphics::Renderable>()->mTexture,
+                  GetTexture(c.lit ? "Lampara tutorial.png" : "Lampara tutorialapagada.png"));
+        Touch(Player(), lamp->mOwner);
+        EXPECT_EQ(Position().x == -800.0f, c.moved) << "lit " << c.lit << " camouflaged " << c.camouflaged;
+        lamp->mOwner->Kill();
+        Step();
+    }
+}
+
+class SteamTest : public ActivObjectTest
+{
+protected:
+    Steam* MakeSteam(bool startActive)
+    {
+        GameObject* vent = MakeBox("steam", {3000, 90}, {100, 100}, "hazard");
+        auto* anim = vent->AddComponent<Graphics::AnimComp>();
+        anim->CompSprites = 9;
+        auto* steam = vent->AddComponent<Steam>();
+        steam->original_activate = startActive;
+        steam->is_active = startActive;
+        return steam;
+    }
+    static Graphics::AnimComp* Anim(Steam* steam) { return steam->mOwner->GetComponent<Graphics::AnimComp>(); }
+    bool RunUntilPhase(Steam* steam, const std::string& atlas, int frames)
+    {
+        return RunUntil([&] { return Anim(steam)->mAtlasName == atlas; }, frames);
+    }
+};
+
+TEST_F(SteamTest, OnPlaysStartThenLoopOffPlaysEndAndHides)
+{
+    Steam* steam = MakeSteam(true);
+    Step();
+    EXPECT_EQ(Anim(steam)->mAtlasName, kSteamStart);
+    ASSERT_TRUE(RunUntilPhase(steam, kSteamLoop, 30));
+    EXPECT_EQ(Anim(steam)->CompColumns, 9);
+    ASSERT_NE(steam->mSteamSound, nullptr);
+    EXPECT_FALSE(steam->mSteamSound->mPaused);
+    EXPECT_FLOAT_EQ(steam->mSteamSound->mVolume, 0.05f);
+
+    steam->SetActive(false);
+    Step();
+    EXPECT_TRUE(steam->mSteamSound->mPaused);
+    EXPECT_FALSE(Ghost(steam)) << "solid until the end animation is over";
+    ASSERT_TRUE(RunUntilPhase(steam, kSteamEnd, 60));
+    EXPECT_EQ(Anim(steam)->CompColumns, 8);
+    ASSERT_TRUE(RunUntilPhase(steam, kSteamStart, 60));
+    EXPECT_TRUE(Ghost(steam));
+    EXPECT_EQ(Anim(steam)->mColor.w, 0.0f);
+    EXPECT_FALSE(Anim(steam)->mPlaying);
+}
+
+TEST_F(SteamTest, SwitchedOffDuringItsStartItStaysVisibleAndSolid)
+{
+    Steam* steam = MakeSteam(true);
+    ASSERT_TRUE(RunUntil([&] { return Anim(steam)->mFrame == 2; }, 30));
+    steam->SetActive(false);
+    Steps(120);
+    EXPECT_EQ(Anim(steam)->mAtlasName, kSteamStart);
+    EXPECT_FALSE(Ghost(steam));
+    EXPECT_EQ(Anim(steam)->mColor.w, 1.0f);
+}
+
+TEST_F(SteamTest, ItHurtsThePlayerOnlyWhileOn)
+{
+    Steam* steam = MakeSteam(false);
+    Steps(2);
+    Touch(Player(), steam->mOwner);
+    Step();
+    EXPECT_NE(StateName(), "Damage_State");
+    steam->SetActive(true);
+    Touch(Player(), steam->mOwner);
+    auto* damage = Machine()->GetState<PlayerSM::Damage_State>();
+    EXPECT_EQ(damage->mDamageSource.Get(), steam->mOwner);
+    EXPECT_EQ(damage->mHitsLeft, 1) << "an ordinary hit";
+    Step();
+    EXPECT_EQ(StateName(), "Damage_State");
+}
+}

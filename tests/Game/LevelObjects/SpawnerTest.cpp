@@ -1,0 +1,59 @@
+#include "Game/LevelObjects/Spawner.h"
+
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Transform2D.h"
+
+#include "Support/LevelObjectsFixture.h"
+
+#include <vector>
+
+namespace
+{
+class SpawnerTest : public LevelObjectsFixture
+{
+protected:
+    // The archetype names its object "Drop".
+    static int Spawned(const std::string&)
+    {
+        int count = 0;
+        for (const auto& object : GameObjectManager::Instance().mObjects)
+            count += object->mName == "Drop" ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(SpawnerTest, SpawnsAtItsPositionEachIntervalAndDisablingResetsTheTimer)
+{
+    StartLevelObjects();
+    GameObject* source = GameObjectManager::Instance().CreateObject("spawner", true);
+    source->mTransform->mPosition = {2500, 600};
+    auto* spawner = source->AddComponent<Spawner>();
+    spawner->TimeToSpawn = 2.0f;
+    spawner->ObjectToSpawnName = "Drop.archetype";
+
+    std::vector<float> spawns;
+    float t = 0.0f;
+    while (t < 6.5f)
+    {
+        const int before = Spawned("Drop.archetype");
+        t += Frame();
+        if (Spawned("Drop.archetype") > before)
+            spawns.push_back(t);
+    }
+    ASSERT_EQ(spawns.size(), 3u);
+    EXPECT_GT(spawns[0], 2.0f);
+    EXPECT_NEAR(spawns[1] - spawns[0], 2.0f, 0.05f);
+    EXPECT_NEAR(spawns[2] - spawns[1], 2.0f, 0.05f);
+
+    spawner->mSpawnTimer = 1.9f;
+    spawner->Enabled = false;
+    Step();
+    EXPECT_EQ(spawner->mSpawnTimer, 0.0f);
+
+    spawner->Enabled = true;
+    spawner->ObjectToSpawnName = "NoSuch.archetype";
+    const size_t objects = GameObjectManager::Instance().mObjects.size();
+    Seconds(2.5f);
+    EXPECT_LE(GameObjectManager::Instance().mObjects.size(), objects) << "a missing archetype spawns nothing";
+}
+}
