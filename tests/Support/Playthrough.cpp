@@ -130,6 +130,8 @@ std::string Describe(int frame, const PlaythroughStep& step)
         if (machine->mCurrentState)
             out << " " << machine->mCurrentState->mName;
     out << ", collected " << gCollectedCount;
+    if (FindObjectByName("dialogue"))
+        out << ", dialogue open";
     return out.str();
 }
 }
