@@ -21,16 +21,16 @@ G = 800          # ground top
 PLATEAU = 1500   # top of the block beyond the climbing wall
 W, H = 11600, 3200
 
-lvl = play_level(W, H, "MUSIC LEVEL1.wav", start=(1300, G + 90))
+lvl = play_level(W, H, "MUSIC LEVEL1.wav", start=(1450, G + 90))
 
 # The way: ground to the climbing wall, then the plateau; walls at both ends.
 lvl.ground(0, 8400, top=G)
-lvl.wall(0, 200, G, H, climbable=False)
+lvl.wall(0, 300, G, H, climbable=False)
 lvl.ground(8528, W, top=PLATEAU)
-lvl.wall(W - 200, W, PLATEAU, H, climbable=False)
+lvl.wall(W - 300, W, PLATEAU, H, climbable=False)
 
 # Walking: the first page shows right at the start.
-lvl.dialogue(1100, 1500, G, G + 400, ["Dialogue walk.png"])
+lvl.dialogue(1250, 1650, G, G + 400, ["Dialogue walk.png"])
 
 # The tongue: a fly hovering just ahead, in reach from the ground.
 lvl.dialogue(2200, 2400, G, G + 400, ["Dialogue tongue.png"])

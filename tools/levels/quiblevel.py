@@ -136,6 +136,7 @@ class Level:
 # Sizes in world units; one texture pixel is one world unit.
 VIEW = (2560, 1440)
 PLAYER_SIZE = (105, 180)
+CAMERA_MARGIN = 100
 _TEXTURES = os.path.join(_HERE, "..", "..", "Data", "Textures")
 
 
@@ -174,9 +175,9 @@ class PlayLevel(Level):
     """A Level with the objects every play level needs, and tile helpers.
 
     The level's rectangle is x 0..width, y 0..height; the camera walls sit just
-    outside it, so the view never shows beyond it once the player has moved
-    away from an edge. Keep the start at least half a view (1280, 720) from the
-    edges, or the first view shows past them.
+    inside its edges, so the view never shows beyond it once the player has
+    moved away from an edge. Keep the start at least half a view plus the
+    margin (1380, 820) from the edges, or the first view shows past them.
     """
 
     def __init__(self, width, height, music, start, gloves=False):
@@ -262,25 +263,26 @@ class PlayLevel(Level):
                  comp("class PauseComponent", m_PauseCogPaths=[Ref("pause shade")], m_offsets=[[0, 0]]))
 
     def _add_camera_walls(self):
-        w, h, t = self.width, self.height, 200
-        self.add("camera wall bottom", transform(w / 2, -t / 2, w + 2 * t, t), collider("TopDownCollisionGroup"))
-        self.add("camera wall top", transform(w / 2, h + t / 2, w + 2 * t, t), collider("TopDownCollisionGroup"))
-        self.add("camera wall left", transform(-t / 2, h / 2, t, h + 2 * t), collider("LeftRightCollisionGroup"))
-        self.add("camera wall right", transform(w + t / 2, h / 2, t, h + 2 * t), collider("LeftRightCollisionGroup"))
+        # The camera is stopped only once its view already overlaps a wall (by up
+        # to a frame of its motion), so the walls sit CAMERA_MARGIN inside the edges.
+        w, h, t, m = self.width, self.height, 200, CAMERA_MARGIN
+        self.add("camera wall bottom", transform(w / 2, m - t / 2, w + 2 * t, t), collider("TopDownCollisionGroup"))
+        self.add("camera wall top", transform(w / 2, h - m + t / 2, w + 2 * t, t), collider("TopDownCollisionGroup"))
+        self.add("camera wall left", transform(m - t / 2, h / 2, t, h + 2 * t), collider("LeftRightCollisionGroup"))
+        self.add("camera wall right", transform(w - m + t / 2, h / 2, t, h + 2 * t), collider("LeftRightCollisionGroup"))
 
     def _tiles(self, kind, texture, x0, x1, y0, y1, layer=1, z=1.0):
-        """Fills a box with copies of a tile, cut to fit at the far edges."""
+        """Fills a box with copies of a tile. A quad shows its whole texture, so
+        the copies are stretched a little to fit the box evenly, never cut."""
         tw, th = texture_size(texture)
-        y = y1
-        while y > y0 + 0.5:
-            ht = min(th, y - y0)
-            x = x0
-            while x < x1 - 0.5:
-                wt = min(tw, x1 - x)
-                self.add(self._name(kind + " tile"), transform(x + wt / 2, y - ht / 2, wt, ht, z=z),
+        columns = max(1, round((x1 - x0) / tw))
+        rows = max(1, round((y1 - y0) / th))
+        w, h = (x1 - x0) / columns, (y1 - y0) / rows
+        for row in range(rows):
+            for column in range(columns):
+                self.add(self._name(kind + " tile"),
+                         transform(x0 + (column + 0.5) * w, y1 - (row + 0.5) * h, w, h, z=z),
                          sprite(texture, layer=layer))
-                x += wt
-            y -= ht
 
     def _block(self, kind, group, x0, x1, y0, y1, *extra):
         if x1 <= x0 or y1 <= y0:
@@ -390,11 +392,13 @@ class PlayLevel(Level):
         return name
 
     def exit(self, x, ground_top, level_name, size=(200, 400)):
-        """The level's exit: touching it moves on to level_name."""
+        """The level's exit under an "Exit" sign: touching it moves on to level_name."""
         name = self._name("exit")
         self.add(name, transform(x, ground_top + size[1] / 2, size[0], size[1]),
                  collider("TriggerOnCollision", ghost=True),
                  comp("class LevelChanger", m_name="LevelChanger", levelName=level_name))
+        w, h = texture_size("Exit.png")
+        self.add(name + " sign", transform(x, ground_top + size[1] + h / 2, w, h, z=3), sprite("Exit.png"))
         return name
 
 
