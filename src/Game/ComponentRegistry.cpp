@@ -12,6 +12,10 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/Enemies/Detector.h"
+#include "Game/Enemies/SheepStateMachine.h"
+#include "Game/Enemies/SlothStateMachine.h"
+#include "Game/Enemies/WolfStateMachine.h"
 #include "Game/Player/ClimbableObject.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TriggerEnableGloves.h"
@@ -33,9 +37,13 @@ void RegisterAllComponents()
     factory.Register<ClimbableObject>("class ClimbableObject");
     factory.Register<ZClimbableObject>("class ZClimbableObject");
     factory.Register<Collider>("class Collider");
+    factory.Register<SheepStateMachine>("class SheepStateMachine");
     factory.Register<PlayerStateMachine>("class PlayerStateMachine");
     factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
+    factory.Register<SlothStateMachine>("class SlothStateMachine");
     factory.Register<TestPatherino>("class TestPatherino");
+    factory.Register<Detector>("class Detector");
+    factory.Register<WolfStateMachine>("class WolfStateMachine");
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
     factory.Register<SoundPlayer>("class SoundPlayer");
     factory.Register<TriggerEnableGloves>("class TriggerEnableGloves");
