@@ -16,11 +16,16 @@
 #include "Game/Enemies/SheepStateMachine.h"
 #include "Game/Enemies/SlothStateMachine.h"
 #include "Game/Enemies/WolfStateMachine.h"
+#include "Game/Player/CamouflageComponent.h"
+#include "Game/Player/Checkpoint.h"
 #include "Game/Player/ClimbableObject.h"
+#include "Game/Player/CollectibleComponent.h"
+#include "Game/Player/HeadComponent.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TriggerEnableGloves.h"
 #include "Game/Player/ZClimbableObject.h"
 #include "Game/StateMachine/StateMachine.h"
+#include "Game/UI/AlphaBlink.h"
 
 void RegisterAllComponents()
 {
@@ -38,13 +43,18 @@ void RegisterAllComponents()
     factory.Register<ZClimbableObject>("class ZClimbableObject");
     factory.Register<Collider>("class Collider");
     factory.Register<SheepStateMachine>("class SheepStateMachine");
+    factory.Register<HeadComponent>("class HeadComponent");
     factory.Register<PlayerStateMachine>("class PlayerStateMachine");
     factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
     factory.Register<SlothStateMachine>("class SlothStateMachine");
     factory.Register<TestPatherino>("class TestPatherino");
     factory.Register<Detector>("class Detector");
+    factory.Register<Checkpoint>("class Checkpoint");
     factory.Register<WolfStateMachine>("class WolfStateMachine");
+    factory.Register<CamouflageComponent>("class CamouflageComponent");
+    factory.Register<CollectibleComponent>("class CollectibleComponent");
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
+    factory.Register<AlphaBlink>("class AlphaBlink");
     factory.Register<SoundPlayer>("class SoundPlayer");
     factory.Register<TriggerEnableGloves>("class TriggerEnableGloves");
 }

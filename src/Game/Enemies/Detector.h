@@ -9,6 +9,7 @@
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/WeakRef.h"
 #include "Engine/Physics/CollisionEvent.h"
+#include "Game/Player/CamouflageComponent.h"
 
 #include <string>
 
@@ -25,6 +26,6 @@ public:
     void OnPersisted(OnCollisionPersisted* event) { HandleContact(event); }
 
     WeakRef<GameObject> mSloth;
-    WeakRef<Component> mPlayerCamouflage;
+    WeakRef<CamouflageComponent> mPlayerCamouflage;
     std::string mTag;
 };

@@ -8,7 +8,10 @@
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/Player/CamouflageActive.h"
+#include "Game/Player/CamouflageComponent.h"
 #include "Game/Player/DamageState.h"
+#include "Game/Player/RespawnPlayer.h"
 #include "Game/StateMachine/StateMachine.h"
 
 #include <cmath>
@@ -38,17 +41,18 @@ bool IsGroupContact(const CollisionEvent* event, const std::string& name)
     return event && event->IsGroup(GetCollisionGroup(name));
 }
 
-bool PlayerCamouflaged() { return false; }
+bool PlayerCamouflaged() { return CamouflageActive; }
 
-Component* FindCamouflage(const GameObject*) { return nullptr; }
+CamouflageComponent* FindCamouflage(const GameObject* player)
+{
+    return player ? player->GetComponent<CamouflageComponent>() : nullptr;
+}
 
 namespace
 {
 PlayerSM::Damage_State* RequestDamage(GameObject* player)
 {
-    if (!player)
-        return nullptr;
-    StateMachine* machine = player->GetComponent<StateMachine>();
+    StateMachine* machine = player ? player->GetComponent<StateMachine>() : nullptr;
     if (!machine)
         return nullptr;
     machine->ChangeState<PlayerSM::Damage_State>();
@@ -62,12 +66,17 @@ void KillPlayer(GameObject* player, bool stopBody)
         return;
     if (RigidBody* body = player->GetComponent<RigidBody>(); body && stopBody)
         body->mVelocity = {0.0f, 0.0f};
-    RequestDamage(player);
+    if (PlayerSM::Damage_State* damage = RequestDamage(player))
+        damage->mHitsLeft = 0;
 }
 
-void HurtPlayer(GameObject* player, GameObject*) { RequestDamage(player); }
+void HurtPlayer(GameObject* player, GameObject* source)
+{
+    if (PlayerSM::Damage_State* damage = RequestDamage(player))
+        damage->mDamageSource = source;
+}
 
-void RespawnPlayerNow() {}
+void RespawnPlayerNow() { RespawnPlayer(); }
 
 void FlipSprite(Graphics::AnimComp* anim)
 {

@@ -13,8 +13,8 @@
 
 #include <string>
 
+class CamouflageComponent;
 class Collider;
-class Component;
 class GameObject;
 struct CollisionEvent;
 
@@ -38,7 +38,7 @@ bool IsGroupContact(const CollisionEvent* event, const std::string& name);
 // The player's camouflage is in effect.
 bool PlayerCamouflaged();
 // The player's first camouflage component, or null.
-Component* FindCamouflage(const GameObject* player);
+CamouflageComponent* FindCamouflage(const GameObject* player);
 
 // Sends the player's machine into the damage state with no hits left (a
 // kill), stopping its body first unless told not to. Nothing without a player.

@@ -17,6 +17,7 @@
 #include "Engine/Objects/WeakRef.h"
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Serialization/PropertyList.h"
+#include "Game/Player/CamouflageComponent.h"
 #include "Game/StateMachine/AnimState.h"
 #include "Game/StateMachine/StateMachine.h"
 
@@ -59,7 +60,7 @@ public:
     Vec2 mInitialPos{0.0f, 0.0f};
     Vec2 mInitGen{0.0f, 0.0f};
     WeakRef<GameObject> mPlayer;
-    WeakRef<Component> mPlayerCamouflage;
+    WeakRef<CamouflageComponent> mPlayerCamouflage;
     WeakRef<GameObject> mBubble;
     // Owned: released on destruction.
     SoundVoice* mStepsSound = nullptr;
@@ -119,7 +120,7 @@ public:
     void OnUpdate() override;
     void OnExit() override;
 
-    WeakRef<Component> mCamouflage;
+    WeakRef<CamouflageComponent> mCamouflage;
 };
 
 class Sheep_Detected_State : public SheepState

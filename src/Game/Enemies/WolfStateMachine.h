@@ -17,6 +17,7 @@
 #include "Engine/Objects/WeakRef.h"
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Serialization/PropertyList.h"
+#include "Game/Player/CamouflageComponent.h"
 #include "Game/StateMachine/AnimState.h"
 #include "Game/StateMachine/StateMachine.h"
 
@@ -62,7 +63,7 @@ public:
     Vec2 mJumpEnd{0.0f, 0.0f};
     ObjectRef cg1{UINT64_MAX};
     WeakRef<GameObject> mPlayer;
-    WeakRef<Component> mPlayerCamouflage;
+    WeakRef<CamouflageComponent> mPlayerCamouflage;
 };
 
 namespace EnemiesStates

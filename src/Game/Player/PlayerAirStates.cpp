@@ -8,6 +8,7 @@
 #include "Game/Player/PlayerAudio.h"
 #include "Game/Player/PlayerGroundStates.h"
 #include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/TongueComponent.h"
 #include "Game/Player/TongueInput.h"
 
 namespace PlayerSM
@@ -163,7 +164,9 @@ void Propulsed_State::OnEnter()
     Machine()->ApplySize(*this, 105.0f, 180.0f, false);
     if (RigidBody* body = Body())
         body->mVelocity = {0.0f, 0.0f};
-    // The pull's direction is written here by the tongue once it exists.
+    if (GameObject* tongue = FindObjectByName("Tongue"))
+        if (auto* component = tongue->GetComponent<TongueComponent>())
+            mPropelDirection = component->mDirection;
 }
 
 void Propulsed_State::OnExit()

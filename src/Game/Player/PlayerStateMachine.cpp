@@ -1,6 +1,7 @@
 #include "Game/Player/PlayerStateMachine.h"
 
 #include "Engine/Core/Input.h"
+#include "Engine/Graphics/GraphicsComponents/CameraSources.h"
 #include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Levels/ResourceManager.h"
@@ -10,6 +11,7 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/CeilingClimbStates.h"
+#include "Game/Player/Checkpoint.h"
 #include "Game/Player/DamageState.h"
 #include "Game/Player/PlayerAirStates.h"
 #include "Game/Player/PlayerAudio.h"
@@ -160,6 +162,10 @@ void PlayerStateMachine::Initialize()
     if (Transform2D* transform = mOwner ? mOwner->mTransform : nullptr)
         transform->mPosition = InitialPosition;
     LastCheckpointPosition = InitialPosition;
+    // A new level's respawn point starts here, and so does its collect snapshot.
+    ResetCheckpointCollectedCount();
+    Graphics::gCameraSources.mPlayerInitialPosition = [] { return PlayerStateMachine::InitialPosition; };
+    Graphics::gCameraSources.mLastCheckpointPosition = [] { return PlayerStateMachine::LastCheckpointPosition; };
 }
 
 void PlayerStateMachine::SetGloveTextures()

@@ -1,0 +1,3 @@
+#include "Game/Player/CamouflageActive.h"
+
+bool CamouflageActive = false;

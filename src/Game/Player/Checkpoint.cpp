@@ -1,0 +1,52 @@
+#include "Game/Player/Checkpoint.h"
+
+#include "Engine/Graphics/GraphicsComponents/Renderable.h"
+#include "Engine/Levels/Collectibles.h"
+#include "Engine/Messaging/EventDispatcher.h"
+#include "Engine/Messaging/Events.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/CollisionEvent.h"
+#include "Engine/Physics/Transform2D.h"
+#include "Game/Player/InGroup.h"
+#include "Game/Player/PlayerStateMachine.h"
+
+int gCheckpointCollectedCount = 0;
+
+void ResetCheckpointCollectedCount() { gCheckpointCollectedCount = 0; }
+
+Checkpoint::~Checkpoint()
+{
+    if (!mOwner)
+        return;
+    EventDispatcher& dispatcher = EventDispatcher::Instance();
+    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
+    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
+    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+}
+
+void Checkpoint::Initialize()
+{
+    if (!mOwner)
+        return;
+    mOwner->mEvents.RegisterHandler(this, &Checkpoint::OnTouch);
+    mOwner->mEvents.RegisterHandler(this, &Checkpoint::OnStay);
+    mOwner->mEvents.RegisterHandler(this, &Checkpoint::OnLeave);
+    EventDispatcher& dispatcher = EventDispatcher::Instance();
+    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
+    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
+    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+}
+
+void Checkpoint::OnTouch(OnCollisionStarted* event)
+{
+    if (mActivated || !(InGroup(event->mColliderA, "player") || InGroup(event->mColliderB, "player")))
+        return;
+    OnCheckpointActivation activation;
+    EventDispatcher::Instance().Broadcast(&activation);
+    mActivated = true;
+    if (auto* renderable = mOwner->GetComponent<Graphics::Renderable>())
+        renderable->SetTexture("Poster guardado.png");
+    if (mOwner->mTransform)
+        PlayerStateMachine::LastCheckpointPosition = mOwner->mTransform->mPosition;
+    gCheckpointCollectedCount = gCollectedCount;
+}

@@ -1,0 +1,47 @@
+#include "Game/Player/RespawnPlayer.h"
+
+#include "Engine/Levels/Collectibles.h"
+#include "Engine/Messaging/EventDispatcher.h"
+#include "Engine/Messaging/Events.h"
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Physics/Transform2D.h"
+#include "Game/Player/CamouflageActive.h"
+#include "Game/Player/CamouflageComponent.h"
+#include "Game/Player/Checkpoint.h"
+#include "Game/Player/PlayerGroundStates.h"
+#include "Game/Player/PlayerStateMachine.h"
+
+#include <cstdlib>
+
+void RespawnPlayer()
+{
+    GameObject* player = FindObjectByName("player");
+    PlayerStateMachine* machine = player ? player->GetComponent<PlayerStateMachine>() : nullptr;
+    if (machine)
+        machine->mInputLocked = false;
+
+    const int rollback = std::abs(gCollectedCount - gCheckpointCollectedCount);
+    gCollectedCount -= rollback;
+    gGameCollectedCount -= rollback;
+
+    if (machine)
+        machine->ChangeState<PlayerSM::Idle_State>();
+    if (RigidBody* body = player ? player->GetComponent<RigidBody>() : nullptr)
+    {
+        body->mVelocity = {0.0f, 0.0f};
+        body->mAcceleration = {0.0f, 0.0f};
+        body->mAffectedByGravity = true;
+    }
+    if (CamouflageActive)
+    {
+        CamouflageActive = false;
+        if (auto* camouflage = player ? player->GetComponent<CamouflageComponent>() : nullptr)
+            camouflage->mActive = false;
+    }
+    if (player && player->mTransform)
+        player->mTransform->mPosition = PlayerStateMachine::LastCheckpointPosition;
+
+    OnPlayerRespawn respawn;
+    EventDispatcher::Instance().Broadcast(&respawn);
+}
