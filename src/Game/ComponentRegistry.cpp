@@ -12,6 +12,8 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/Enemies/BunnyNode.h"
+#include "Game/Enemies/BunnyStateMachine.h"
 #include "Game/Enemies/Detector.h"
 #include "Game/Enemies/SheepStateMachine.h"
 #include "Game/Enemies/SlothStateMachine.h"
@@ -54,6 +56,8 @@ void RegisterAllComponents()
     factory.Register<CamouflageComponent>("class CamouflageComponent");
     factory.Register<CollectibleComponent>("class CollectibleComponent");
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
+    factory.Register<BunnyNode>("class BunnyNode");
+    factory.Register<BunnyStateMachine>("class BunnyStateMachine");
     factory.Register<AlphaBlink>("class AlphaBlink");
     factory.Register<SoundPlayer>("class SoundPlayer");
     factory.Register<TriggerEnableGloves>("class TriggerEnableGloves");
