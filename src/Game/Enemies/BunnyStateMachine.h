@@ -10,8 +10,9 @@
 // once by Initialize and shown or hidden through their mode.
 //
 // When nodes die: mCurrentNode goes back to 0 once it no longer names a
-// point; a hop under way finishes on the arc it already built. A respawn with
-// no points leaves the bunny where it is.
+// point, so no take-off indexes past the path; with fewer than two points the
+// bunny waits where it is (a rise holds still). A respawn with no points
+// leaves the bunny where it is.
 //
 // Usage: in a level, { "Type": "class BunnyStateMachine", "data": { "m_name": "Bunny State Machine" } }
 #pragma once
