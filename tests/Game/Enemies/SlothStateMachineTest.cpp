@@ -209,3 +209,22 @@ TEST_F(SlothTest, RespawnWhileAwakeHidesConeAndBubbleAndSleeps)
     Steps(200);
     EXPECT_FALSE(PlayerDamaged());
 }
+
+TEST_F(SlothTest, CompanionsNamedByMissingIdsAreDoneWithout)
+{
+    StartOn("sloth-dangling.level");
+    EXPECT_EQ(mSloth->mVisionObject.Get(), nullptr);
+    for (const char* name : {"Z", "detector", "slothExclamation"})
+        EXPECT_EQ(LiveObjectsNamed(name), 0) << name;
+    // Without its Z the sloth never turns over, but every state still runs.
+    Steps(120);
+    EXPECT_EQ(CurrentName(mSloth), "Sloth_Idle_State");
+    for (int i = 0; i < 3; ++i)
+    {
+        Force<Sloth_Warning_State>();
+        Force<Sloth_Detect_State>();
+        RespawnPlayer();
+        Step();
+    }
+    EXPECT_EQ(CurrentName(mSloth), "Sloth_Idle_State");
+}
