@@ -1,5 +1,6 @@
 #include "Editor/DebugUi.h"
 
+#include "Editor/CheatWindow.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
@@ -18,6 +19,8 @@ double gLastFrameTime = 0.0;
 
 void SetUpDebugEditor()
 {
+    if (!gDrawCheatWindow)
+        gDrawCheatWindow = &DrawCheatWindow;
     GraphicsSystem& graphics = GraphicsSystem::Instance();
     if (!graphics.mHasContext || ImGui::GetCurrentContext())
         return;

@@ -22,12 +22,24 @@
 #include "Game/Player/Checkpoint.h"
 #include "Game/Player/ClimbableObject.h"
 #include "Game/Player/CollectibleComponent.h"
+#include "Game/Player/FlyComponent.h"
 #include "Game/Player/HeadComponent.h"
+#include "Game/Player/Pipe.h"
 #include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/PropulsionObject.h"
+#include "Game/Player/TongueComponent.h"
 #include "Game/Player/TriggerEnableGloves.h"
 #include "Game/Player/ZClimbableObject.h"
 #include "Game/StateMachine/StateMachine.h"
 #include "Game/UI/AlphaBlink.h"
+#include "Game/UI/AlphaReducer.h"
+#include "Game/UI/Confirmation.h"
+#include "Game/UI/CreditsComponent.h"
+#include "Game/UI/HUDManager.h"
+#include "Game/UI/LogoTimeLapse.h"
+#include "Game/UI/MenuButtons.h"
+#include "Game/UI/PauseComponent.h"
+#include "Game/UI/TimerBlink.h"
 
 void RegisterAllComponents()
 {
@@ -37,12 +49,15 @@ void RegisterAllComponents()
     factory.Register<Transform2D>("class Transform2D");
     factory.Register<Graphics::Renderable>("class Graphics::Renderable");
     factory.Register<RigidBody>("struct RigidBody");
+    factory.Register<Pipe>("class Pipe");
     factory.Register<Graphics::Camera>("class Graphics::Camera");
     factory.Register<Graphics::AnimComp>("class Graphics::AnimComp");
     factory.Register<StateMachine>("class StateMachine");
     factory.Register<Graphics::CameraParallax>("class Graphics::CameraParallax");
+    factory.Register<PropulsionObject>("class PropulsionObject");
     factory.Register<ClimbableObject>("class ClimbableObject");
     factory.Register<ZClimbableObject>("class ZClimbableObject");
+    factory.Register<TongueComponent>("class TongueComponent");
     factory.Register<Collider>("class Collider");
     factory.Register<SheepStateMachine>("class SheepStateMachine");
     factory.Register<HeadComponent>("class HeadComponent");
@@ -54,11 +69,26 @@ void RegisterAllComponents()
     factory.Register<Checkpoint>("class Checkpoint");
     factory.Register<WolfStateMachine>("class WolfStateMachine");
     factory.Register<CamouflageComponent>("class CamouflageComponent");
+    factory.Register<FlyComponent>("class FlyComponent");
+    factory.Register<ChangeLevelButton>("class ChangeLevelButton");
+    factory.Register<CloseButton>("class CloseButton");
     factory.Register<CollectibleComponent>("class CollectibleComponent");
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
     factory.Register<BunnyNode>("class BunnyNode");
     factory.Register<BunnyStateMachine>("class BunnyStateMachine");
     factory.Register<AlphaBlink>("class AlphaBlink");
+    factory.Register<HUDManager>("class HUDManager");
+    factory.Register<TimerBlink>("class TimerBlink");
+    factory.Register<PauseComponent>("class PauseComponent");
     factory.Register<SoundPlayer>("class SoundPlayer");
     factory.Register<TriggerEnableGloves>("class TriggerEnableGloves");
+    factory.Register<BoolButton>("class BoolButton");
+    factory.Register<Confirmation>("class Confirmation");
+    factory.Register<FScreenButton>("class FScreenButton");
+    factory.Register<WindowedButton>("class WindowedButton");
+    factory.Register<CreditsComponent>("class CreditsComponent");
+    factory.Register<AlphaReducer>("class AlphaReducer");
+    factory.Register<LogoTimeLapse>("class LogoTimeLapse");
+    factory.Register<ResolutionButton>("class ResolutionButton");
+    factory.Register<VolumeButton>("class VolumeButton");
 }

@@ -4,7 +4,8 @@
 
 void ComponentFactory::Insert(const std::string& typeName, std::unique_ptr<ICreator> creator)
 {
-    mCreators.emplace(typeName, std::move(creator));
+    if (mCreators.emplace(typeName, std::move(creator)).second)
+        mRegistrationOrder.push_back(typeName);
 }
 
 std::unique_ptr<Component> ComponentFactory::CreateComponent(const std::string& typeName)

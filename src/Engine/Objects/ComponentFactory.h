@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ICreator
 {
@@ -46,6 +47,8 @@ public:
     bool IsRegistered(const std::string& typeName) const { return mCreators.count(typeName) != 0; }
 
     std::map<std::string, std::unique_ptr<ICreator>> mCreators;
+    // The keys in the order they were first registered.
+    std::vector<std::string> mRegistrationOrder;
 
 private:
     friend class ISingleton<ComponentFactory>;

@@ -30,15 +30,6 @@ inline constexpr float kFlyDeliveryDistance = 190.0f;
 // Makes the "Tongue" object with its body, ghost collider and component.
 GameObject* CreateTongue();
 
-// The sprite objects both tongues are drawn with, in their order.
-struct TongueSprites
-{
-    GameObject* mBegin = nullptr;
-    GameObject* mMid = nullptr;
-    GameObject* mEnd = nullptr;
-};
-TongueSprites CreateTongueSprites();
-
 class TongueComponent : public Component
 {
 public:
@@ -80,7 +71,6 @@ public:
 private:
     void PlaceSprites();
     void GrowOrShrink();
-    void FitTongueObject();
     void Carry();
     void Deliver();
     void Finish();

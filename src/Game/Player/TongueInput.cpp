@@ -1,4 +1,92 @@
 #include "Game/Player/TongueInput.h"
 
-// The tongue arrives later; until then the states' calls do nothing.
-void HandleTongueInput(GameObject*) {}
+#include "Engine/Core/Input.h"
+#include "Engine/Graphics/GraphicsComponents/CameraSources.h"
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Transform2D.h"
+#include "Game/Player/CamouflageActive.h"
+#include "Game/Player/CamouflageComponent.h"
+#include "Game/Player/LaunchCamouflageFly.h"
+#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/TongueComponent.h"
+
+bool TongueReady = true;
+float TongueCooldownTimer = 5.0f;
+WeakRef<GameObject> FlyingFly;
+float FlyFlightTimer = 0.0f;
+Vec2 FlyFlightDirection{0.0f, 0.0f};
+bool TeleportModeEnabled = false;
+bool LongerPipeTongueEnabled = false;
+bool FakeTongueActive = false;
+
+namespace
+{
+constexpr float kFlyLaunchStep = 20.0f;
+constexpr float kFlyLaunchTime = 0.2f;
+
+bool RightClicked() { return Input::Instance().IsMouseTriggered(1); }
+}
+
+Vec2 MouseWorldPosition()
+{
+    if (Graphics::gCameraSources.mCursorWorldPosition)
+        return Graphics::gCameraSources.mCursorWorldPosition();
+    return Input::Instance().GetMouseWorldPosition();
+}
+
+void HandleTongueInput(GameObject* player)
+{
+    PlayerStateMachine* machine = player ? player->GetComponent<PlayerStateMachine>() : nullptr;
+    if (machine && machine->mInputLocked)
+        return;
+
+    if (TeleportModeEnabled && RightClicked())
+        if (GameObject* named = FindObjectByName("player"); named && named->mTransform)
+            named->mTransform->mPosition = MouseWorldPosition();
+
+    if (GameObject* fly = FlyingFly.Get())
+    {
+        if (FlyFlightTimer >= kFlyLaunchTime)
+        {
+            FlyingFly.Reset();
+        }
+        else
+        {
+            if (fly->mTransform)
+                fly->mTransform->mPosition += FlyFlightDirection * kFlyLaunchStep;
+            FlyFlightTimer += kTongueInputStep;
+        }
+    }
+    else
+    {
+        FlyFlightTimer = 0.0f;
+    }
+
+    if (Input::Instance().IsMouseTriggered(0))
+    {
+        if (CamouflageActive)
+        {
+            FlyingFly = LaunchCamouflageFly(player);
+            if (auto* camouflage = player ? player->GetComponent<CamouflageComponent>() : nullptr)
+                camouflage->mActive = false;
+            GameObject* head = FindObjectByName("PlayerHead");
+            if (head && head->mTransform)
+                FlyFlightDirection = Normalize(MouseWorldPosition() - head->mTransform->mPosition);
+            return;
+        }
+        if (!FindObjectByName("Tongue") && TongueReady)
+        {
+            CreateTongue();
+            TongueReady = false;
+            TongueCooldownTimer = kTongueInputStep;
+            return;
+        }
+    }
+
+    if (TongueReady)
+        return;
+    if (TongueCooldownTimer >= kTongueCooldown)
+        TongueReady = true;
+    else
+        TongueCooldownTimer += kTongueInputStep;
+}

@@ -1,0 +1,144 @@
+#include "Game/UI/Button.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Graphics/GraphicsComponents/Renderable.h"
+#include "Engine/Messaging/EventDispatcher.h"
+#include "Engine/Messaging/Events.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/Transform2D.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float kUiHalfWidth = 1253.0f;
+constexpr float kUiHalfHeight = 710.0f;
+// Screen-space buttons answer a little beyond their picture.
+constexpr float kScreenHitFactor = 1.05f;
+
+bool Inside(float value, float centre, float size)
+{
+    return centre - size * 0.5f <= value && value <= centre + size * 0.5f;
+}
+}
+
+Vec2 ClientToUiSpace(const Vec2& cursor, float width, float height)
+{
+    return {kUiHalfWidth / (width * 0.5f) * cursor.x - kUiHalfWidth,
+            kUiHalfHeight - kUiHalfHeight / (height * 0.5f) * cursor.y};
+}
+
+Button::~Button()
+{
+    if (!mOwner)
+        return;
+    EventDispatcher& dispatcher = EventDispatcher::Instance();
+    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<MouseClickEvent>());
+    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<MouseReleaseEvent>());
+}
+
+void Button::Initialize()
+{
+    EventDispatcher& dispatcher = EventDispatcher::Instance();
+    mOwner->mEvents.RegisterHandler(this, &Button::HandleMouseClick);
+    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<MouseClickEvent>());
+    mOwner->mEvents.RegisterHandler(this, &Button::HandleMouseRelease);
+    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<MouseReleaseEvent>());
+    if (mOwner->mTransform)
+        originalScale = mOwner->mTransform->mScale;
+    ApplyColor(originalColor);
+}
+
+bool Button::HitTestWorld(float x, float y) const
+{
+    const Transform2D* transform = mOwner ? mOwner->mTransform : nullptr;
+    if (!transform)
+        return false;
+    return Inside(x, transform->mPosition.x, transform->mScale.x) &&
+           Inside(y, transform->mPosition.y, transform->mScale.y);
+}
+
+bool Button::HitTestScreen() const
+{
+    const Transform2D* transform = mOwner ? mOwner->mTransform : nullptr;
+    if (!transform)
+        return false;
+    // The client area is what the cursor position is measured in.
+    const Application& app = Application::Instance();
+    if (app.mClientWidth <= 0.0f || app.mClientHeight <= 0.0f)
+        return false;
+    const Vec2 ui = ClientToUiSpace(Input::Instance().mCursor, app.mClientWidth, app.mClientHeight);
+    return Inside(ui.x, transform->mPosition.x, transform->mScale.x * kScreenHitFactor) &&
+           Inside(ui.y, transform->mPosition.y, transform->mScale.y * kScreenHitFactor);
+}
+
+bool Button::IsOnButton(float x, float y) const
+{
+    return mOwner->mMode == 2 ? HitTestScreen() : HitTestWorld(x, y);
+}
+
+bool Button::IsHovered() const
+{
+    if (mOwner->mMode == 2)
+        return HitTestScreen();
+    const Vec2 mouse = Input::Instance().GetMouseWorldPosition();
+    return HitTestWorld(mouse.x, mouse.y);
+}
+
+void Button::Update()
+{
+    if (IsHovered())
+    {
+        Pulse();
+        return;
+    }
+    if (mOwner->mTransform)
+        mOwner->mTransform->mScale = originalScale;
+    mExpansion = 0.0f;
+    expansionSpeed = std::fabs(expansionSpeed);
+    ApplyColor(originalColor);
+}
+
+void Button::Pulse()
+{
+    if (expansionLimits > std::fabs(mExpansion))
+    {
+        if (mOwner->mTransform)
+        {
+            mOwner->mTransform->mScale.x += expansionSpeed;
+            mOwner->mTransform->mScale.y += expansionSpeed;
+        }
+        mExpansion += expansionSpeed;
+    }
+    else
+    {
+        expansionSpeed = -expansionSpeed;
+        mExpansion = 0.0f;
+    }
+    if (!mPressed && mUseHoverColor)
+        ApplyColor(buttonHoveredColor);
+}
+
+void Button::ApplyColor(const Vec4& color)
+{
+    if (auto* renderable = mOwner ? mOwner->GetComponent<Graphics::Renderable>() : nullptr)
+        renderable->mColor = color;
+}
+
+void Button::HandleMouseClick(MouseClickEvent* event)
+{
+    if (!IsOnButton(event->x, event->y))
+        return;
+    mPressed = true;
+    ApplyColor(buttonClickedColor);
+}
+
+void Button::HandleMouseRelease(MouseReleaseEvent* event)
+{
+    if (mOwner->mMode == 3 || !mPressed)
+        return;
+    if (IsOnButton(event->x, event->y))
+        OnClick();
+    mPressed = false;
+}

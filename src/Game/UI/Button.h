@@ -1,0 +1,60 @@
+// Button: the base of every menu button. While the mouse is over the owner's
+// transform rectangle the button pulses in size and shows its hover colour; a
+// left press on it shows the pressed colour; a release on the same button
+// runs OnClick. Screen-space owners (mode 2) are tested against the cursor in
+// the 1253 x 710 UI space, world-space owners against the mouse in world units.
+//
+// Colours go to the owner's first Graphics::Renderable (none: skipped). The
+// subclasses in MenuButtons.h supply the actions.
+//
+// Usage: class Quit : public Button { void OnClick() override; ... };
+#pragma once
+
+#include "Engine/Core/Vector.h"
+#include "Engine/Objects/Component.h"
+
+#include <string>
+
+struct MouseClickEvent;
+struct MouseReleaseEvent;
+
+class Button : public Component
+{
+public:
+    Button() { m_name = "Button Component"; }
+    ~Button() override;
+    void ToJson(Json::Value& out) const override = 0;
+    void FromJson(const Json::Value& in) override = 0;
+    void Initialize() override;
+    void Update() override;
+    void LateUpdate() override {}
+    virtual void OnClick() = 0;
+
+    bool IsHovered() const;
+    // The cursor, mapped from client pixels to the UI space, against the rectangle.
+    bool HitTestScreen() const;
+    // A world point against the rectangle.
+    bool HitTestWorld(float x, float y) const;
+    void Pulse();
+    void ApplyColor(const Vec4& color);
+
+    void HandleMouseClick(MouseClickEvent* event);
+    void HandleMouseRelease(MouseReleaseEvent* event);
+
+    std::string levelName;
+    float expansionLimits = 0.0f;
+    float expansionSpeed = 0.0f;
+    float mExpansion = 0.0f;
+    Vec2 originalScale{0.0f, 0.0f};
+    Vec4 originalColor{1.0f, 1.0f, 1.0f, 0.8f};
+    Vec4 buttonHoveredColor{1.0f, 1.0f, 1.0f, 0.9f};
+    Vec4 buttonClickedColor{1.0f, 1.0f, 1.0f, 1.0f};
+    bool mUseHoverColor = true;
+    bool mPressed = false;
+
+private:
+    bool IsOnButton(float x, float y) const;
+};
+
+// The pixel-to-UI mapping of HitTestScreen, for a client area of width x height.
+Vec2 ClientToUiSpace(const Vec2& cursor, float width, float height);

@@ -1,0 +1,20 @@
+#include "Game/UI/CreditsComponent.h"
+
+#include "Engine/Levels/Collectibles.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/Transform2D.h"
+
+void CreditsComponent::Initialize()
+{
+    gGameCollectibleTotal = 0;
+    gGameCollectedCount = 0;
+}
+
+void CreditsComponent::Update()
+{
+    if (Transform2D* transform = mOwner->mTransform)
+    {
+        transform->mPosition.x += velocity.x;
+        transform->mPosition.y += velocity.y;
+    }
+}

@@ -1,0 +1,81 @@
+#include "Game/UI/MenuButtons.h"
+
+#include "Engine/Audio/SoundSystem.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Levels/LevelManager.h"
+#include "Engine/Platform/Window.h"
+
+ChangeLevelButton::ChangeLevelButton()
+{
+    m_name = "ChangeLevelButton";
+    mUpdateWhenPaused = true;
+}
+
+void ChangeLevelButton::OnClick() { RequestLevelChange(levelName, "Data/Levels/"); }
+
+void CloseButton::OnClick() { QuitApplication(); }
+
+BoolButton::BoolButton()
+{
+    m_name = "BoolButton";
+    mUpdateWhenPaused = true;
+}
+
+FScreenButton::FScreenButton()
+{
+    m_name = "FScreenButton";
+    mUpdateWhenPaused = true;
+}
+
+void FScreenButton::OnClick()
+{
+    Application& app = Application::Instance();
+    Window* window = app.mWindow;
+    if (!window)
+        return;
+    window->MakeFullscreen();
+    app.mClientWidth = window->mWidth;
+    app.mClientHeight = window->mHeight;
+    GraphicsSystem::Instance().RefreshCameras();
+}
+
+WindowedButton::WindowedButton()
+{
+    m_name = "WindowedButton";
+    mUpdateWhenPaused = true;
+}
+
+void WindowedButton::OnClick()
+{
+    if (Window* window = Application::Instance().mWindow)
+        window->ToggleBorder();
+}
+
+ResolutionButton::ResolutionButton()
+{
+    m_name = "ResolutionButton";
+    mUpdateWhenPaused = true;
+}
+
+void ResolutionButton::OnClick()
+{
+    Window* window = Application::Instance().mWindow;
+    if (!window)
+        return;
+    switch (resolution)
+    {
+    case 1: window->SetSize(1366.0f, 768.0f); break;
+    case 2: window->SetSize(1280.0f, 720.0f); break;
+    case 3: window->SetSize(800.0f, 600.0f); break;
+    default: break;
+    }
+}
+
+VolumeButton::VolumeButton()
+{
+    m_name = "VolumeButton";
+    mUpdateWhenPaused = true;
+}
+
+void VolumeButton::OnClick() { gMasterVolume += volumeChange; }
