@@ -41,6 +41,7 @@
 #include "Game/Player/FlyComponent.h"
 #include "Game/Player/HeadComponent.h"
 #include "Game/Player/Pipe.h"
+#include "Game/Player/Player.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/PropulsionObject.h"
 #include "Game/Player/TongueComponent.h"
@@ -68,6 +69,7 @@ void RegisterAllComponents()
     factory.Register<Pipe>("class Pipe");
     factory.Register<Graphics::Camera>("class Graphics::Camera");
     factory.Register<Graphics::AnimComp>("class Graphics::AnimComp");
+    factory.Register<Player>("class Player");
     factory.Register<StateMachine>("class StateMachine");
     factory.Register<Graphics::CameraParallax>("class Graphics::CameraParallax");
     factory.Register<PropulsionObject>("class PropulsionObject");
