@@ -46,7 +46,7 @@ const Row kTable[] = {
     {"class Light", "Component"},
     {"class PropulsionActiv", "Component"},
     {"class Laser", "Component"},
-    {"class Laser2", "Component"},
+    {"class Laser2", "Laser2"},  // its own description names it so; the table says "Component"
     {"class WolfStateMachine", "State Machine"},
     {"class CamouflageComponent", "CamouflageComponent"},
     {"class FlyComponent", "FlyComponent"},
