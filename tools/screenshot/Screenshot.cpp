@@ -4,12 +4,16 @@
 // goes to the recording back-end; the window covers its screen, so run it on
 // a 1280 x 720 X server from the repository root.
 //
-// Usage: xvfb-run -a -s "-screen 0 1280x720x24" screenshot "menu tesk.level" "docs/screenshots/menu tesk.png" [seconds]
+// A click at a world point (for a menu, whose camera stays at the origin) can
+// open a dialog half-way through.
+//
+// Usage: xvfb-run -a -s "-screen 0 1280x720x24" screenshot "menu tesk.level" "docs/screenshots/menu tesk.png" [seconds [X Y]]
 #include "Engine/Audio/AudioBackend.h"
 #include "Engine/Audio/RecordingAudio.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Globals.h"
+#include "Engine/Core/Input.h"
 #include "Engine/Graphics/FrameCapture.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Platform/Clock.h"
@@ -31,6 +35,9 @@ int main(int argc, char** argv)
     const std::string output = argv[2];
     const double seconds = argc > 3 ? std::atof(argv[3]) : 3.0;
     const int frames = seconds > 0.0 ? static_cast<int>(seconds * 60.0) : 1;
+    const bool click = argc > 5;
+    const float clickX = click ? static_cast<float>(std::atof(argv[4])) : 0.0f;
+    const float clickY = click ? static_cast<float>(std::atof(argv[5])) : 0.0f;
 
     // Each read of the clock moves it on, so the frame limiter's wait ends after 1/60 s of fake time.
     static ManualClock clock(1'000'000, 100);
@@ -53,6 +60,14 @@ int main(int argc, char** argv)
     FramePixels frame;
     for (int i = 0; i < frames; ++i)
     {
+        if (click && (i == frames / 2 || i == frames / 2 + 1))
+        {
+            const Application& app = Application::Instance();
+            Input& input = Input::Instance();
+            input.mCursor = {app.mClientWidth * (0.5f + clickX / 2560.0f),
+                             app.mClientHeight * (0.5f - clickY / 1440.0f)};
+            input.HandleMessage(i == frames / 2 ? InputMessage::LeftDown : InputMessage::LeftUp, 0);
+        }
         if (i == frames - 1)
             graphics.mBeforeSwap = [&frame] {
                 const Application& app = Application::Instance();
