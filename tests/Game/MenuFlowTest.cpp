@@ -157,12 +157,18 @@ TEST_F(MenuFlowTest, ExitAsksFirstAndNoStaysInTheMenu)
     EXPECT_EQ(ClickAt(At("exit_object")), "");
     EXPECT_TRUE(gGamePaused);
     ASSERT_NE(GameObjectManager::Instance().FindObjectByName("yes_button"), nullptr);
+    // Play lies under the dialog's panel: the open dialog takes the click.
+    EXPECT_EQ(ClickAt(At("play_button")), "");
+    EXPECT_EQ(ClickAt(At("options_button")), "");
 
     EXPECT_EQ(ClickAt(At("no_button")), "");
     RunFrames(1);
     EXPECT_FALSE(gGamePaused);
     EXPECT_EQ(GameObjectManager::Instance().FindObjectByName("yes_button"), nullptr);
     EXPECT_EQ(Current(), "menu tesk.level");
+    EXPECT_EQ(ClickAt(At("options_button")), "AAMenu.level") << "closed, the menu answers again";
+    EXPECT_EQ(ClickAt(At("back_button")), "menu tesk.level");
+    RunFrames(2);
 
     Application::Instance().mRunning = true;
     EXPECT_EQ(ClickAt(At("exit_object")), "");
