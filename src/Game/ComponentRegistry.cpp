@@ -12,6 +12,12 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/Enemies/BunnyNode.h"
+#include "Game/Enemies/BunnyStateMachine.h"
+#include "Game/Enemies/Detector.h"
+#include "Game/Enemies/SheepStateMachine.h"
+#include "Game/Enemies/SlothStateMachine.h"
+#include "Game/Enemies/WolfStateMachine.h"
 #include "Game/LevelObjects/Activable.h"
 #include "Game/LevelObjects/ActivableObjectAction.h"
 #include "Game/LevelObjects/CamZoom.h"
@@ -35,6 +41,7 @@
 #include "Game/Player/FlyComponent.h"
 #include "Game/Player/HeadComponent.h"
 #include "Game/Player/Pipe.h"
+#include "Game/Player/Player.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/PropulsionObject.h"
 #include "Game/Player/TongueComponent.h"
@@ -62,6 +69,7 @@ void RegisterAllComponents()
     factory.Register<Pipe>("class Pipe");
     factory.Register<Graphics::Camera>("class Graphics::Camera");
     factory.Register<Graphics::AnimComp>("class Graphics::AnimComp");
+    factory.Register<Player>("class Player");
     factory.Register<StateMachine>("class StateMachine");
     factory.Register<Graphics::CameraParallax>("class Graphics::CameraParallax");
     factory.Register<PropulsionObject>("class PropulsionObject");
@@ -69,10 +77,13 @@ void RegisterAllComponents()
     factory.Register<ZClimbableObject>("class ZClimbableObject");
     factory.Register<TongueComponent>("class TongueComponent");
     factory.Register<Collider>("class Collider");
+    factory.Register<SheepStateMachine>("class SheepStateMachine");
     factory.Register<HeadComponent>("class HeadComponent");
     factory.Register<PlayerStateMachine>("class PlayerStateMachine");
     factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
+    factory.Register<SlothStateMachine>("class SlothStateMachine");
     factory.Register<TestPatherino>("class TestPatherino");
+    factory.Register<Detector>("class Detector");
     factory.Register<Checkpoint>("class Checkpoint");
     factory.Register<Activable>("class Activable");
     factory.Register<Door>("class Door");
@@ -81,6 +92,7 @@ void RegisterAllComponents()
     factory.Register<PropulsionActiv>("class PropulsionActiv");
     factory.Register<Laser>("class Laser");
     factory.Register<Laser2>("class Laser2");
+    factory.Register<WolfStateMachine>("class WolfStateMachine");
     factory.Register<CamouflageComponent>("class CamouflageComponent");
     factory.Register<FlyComponent>("class FlyComponent");
     factory.Register<ParallaxComponent>("class ParallaxComponent");
@@ -91,6 +103,8 @@ void RegisterAllComponents()
     factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
     factory.Register<CamZoom>("class CamZoom");
     factory.Register<LevelChanger>("class LevelChanger");
+    factory.Register<BunnyNode>("class BunnyNode");
+    factory.Register<BunnyStateMachine>("class BunnyStateMachine");
     factory.Register<ActivableObjectAction>("class ActivableObjectAction");
     factory.Register<AlphaBlink>("class AlphaBlink");
     factory.Register<Spawner>("class Spawner");

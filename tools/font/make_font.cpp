@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     out.close();
 
     Graphics::BakedFontAtlas atlas = Graphics::BakeFontAtlas(ttf);
-    if (!atlas.ok)
+    if (!atlas.mOk)
     {
         std::fprintf(stderr, "font did not fit the atlas\n");
         return 1;
@@ -51,6 +51,6 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", argv[i]);
             return 1;
         }
-    std::printf("font: %zu bytes, atlas %dx%d\n", ttf.size(), atlas.width, atlas.height);
+    std::printf("font: %zu bytes, atlas %dx%d\n", ttf.size(), atlas.mWidth, atlas.mHeight);
     return 0;
 }

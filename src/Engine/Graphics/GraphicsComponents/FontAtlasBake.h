@@ -4,10 +4,11 @@
 // Pure CPU code (stb_truetype + stb_image_write), no GL and no engine types,
 // so the content tool and the game's text component bake byte-identical
 // atlases. The caller owns the TTF bytes; the result owns its pixels and its
-// glyph records.
+// glyph records. The PNG is written to a temporary file and renamed into
+// place, so a reader (or a crash) never sees half an atlas.
 //
 // Usage: auto atlas = Graphics::BakeFontAtlas(ttfBytes);
-//        if (atlas.ok) Graphics::WriteFontAtlasPng(atlas, "ProggyClean.png");
+//        if (atlas.mOk) Graphics::WriteFontAtlasPng(atlas, "ProggyClean.png");
 #pragma once
 
 #include <string>
@@ -15,37 +16,34 @@
 
 namespace Graphics
 {
-    // Same layout as stbtt_packedchar, so callers need not include stb.
-    struct PackedGlyph
-    {
-        unsigned short x0, y0, x1, y1; // packed rectangle in the atlas, y down
-        float xoff, yoff, xadvance;
-        float xoff2, yoff2;
-    };
+// Same layout as stbtt_packedchar, so callers need not include stb.
+struct PackedGlyph
+{
+    unsigned short x0, y0, x1, y1;  // packed rectangle in the atlas, y down
+    float xoff, yoff, xadvance;
+    float xoff2, yoff2;
+};
 
-    struct BakedFontAtlas
-    {
-        int width = 0;
-        int height = 0;
-        int firstChar = 0;
-        std::vector<unsigned char> pixels; // width * height, one byte per pixel
-        std::vector<PackedGlyph> glyphs;   // one per baked character code
-        bool ok = false;                   // false: the font could not be packed
-    };
+struct BakedFontAtlas
+{
+    int mWidth = 0;
+    int mHeight = 0;
+    int mFirstChar = 0;
+    std::vector<unsigned char> mPixels;  // mWidth * mHeight, one byte per pixel
+    std::vector<PackedGlyph> mGlyphs;    // one per baked character code
+    bool mOk = false;                    // false: the font could not be packed
+};
 
-    constexpr int kAtlasFirstChar = 32;
-    constexpr int kAtlasCharCount = 165;
-    constexpr float kAtlasPixelHeight = 13.0f;
-    constexpr int kAtlasWidth = 256;
-    constexpr int kAtlasHeight = 64;
+constexpr int kAtlasFirstChar = 32;
+constexpr int kAtlasCharCount = 165;
+constexpr float kAtlasPixelHeight = 13.0f;
+constexpr int kAtlasWidth = 256;
+constexpr int kAtlasHeight = 64;
 
-    BakedFontAtlas BakeFontAtlas(const std::vector<unsigned char>& ttf,
-                                 int firstChar = kAtlasFirstChar,
-                                 int charCount = kAtlasCharCount,
-                                 float pixelHeight = kAtlasPixelHeight,
-                                 int width = kAtlasWidth,
-                                 int height = kAtlasHeight);
+BakedFontAtlas BakeFontAtlas(const std::vector<unsigned char>& ttf, int firstChar = kAtlasFirstChar,
+                             int charCount = kAtlasCharCount, float pixelHeight = kAtlasPixelHeight,
+                             int width = kAtlasWidth, int height = kAtlasHeight);
 
-    // Writes the atlas as an 8-bit grey PNG; false when writing failed.
-    bool WriteFontAtlasPng(const BakedFontAtlas& atlas, const std::string& path);
+// Writes the atlas as an 8-bit grey PNG; false when writing failed (the old file then stays).
+bool WriteFontAtlasPng(const BakedFontAtlas& atlas, const std::string& path);
 }

@@ -63,7 +63,7 @@ bool FontRenderer::BakeFontAtlas(FontAtlas& atlas)
     const BakedFontAtlas baked =
         Graphics::BakeFontAtlas(ttf, mFirstChar, static_cast<int>(atlas.mCount), mPixelHeight, mAtlasWidth, mAtlasHeight);
     stbtt_fontinfo font;
-    if (!baked.ok || stbtt_InitFont(&font, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)) == 0)
+    if (!baked.mOk || stbtt_InitFont(&font, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)) == 0)
     {
         DebugOutput("Font \"" + atlas.mFontPath + "\" could not be read; text is not drawn\n");
         atlas.mGlyphs.clear();
@@ -86,7 +86,7 @@ bool FontRenderer::BakeFontAtlas(FontAtlas& atlas)
     for (size_t i = 0; i < count; ++i)
     {
         const int code = mFirstChar + static_cast<int>(i);
-        const PackedGlyph& packed = baked.glyphs[i];
+        const PackedGlyph& packed = baked.mGlyphs[i];
         Glyph& g = atlas.mGlyphs[i];
         g.mCode = code;
         int bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;

@@ -1,0 +1,276 @@
+#include "Game/Enemies/WolfStateMachine.h"
+
+#include "Engine/Graphics/GraphicsComponents/AnimComp.h"
+#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Messaging/EventDispatcher.h"
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Transform2D.h"
+#include "Game/Enemies/EnemyPattern.h"
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+constexpr float kLeapStep = 0.025f;
+constexpr float kHomeWindow = 5.0f;
+
+void SetAnimation(AnimState* state, const char* texture, int rows, int columns, float speed)
+{
+    state->mRows = rows;
+    state->mColumns = columns;
+    state->mSprites = rows * columns;
+    state->mDuration = 1.0f;
+    state->mSpeed = speed;
+    state->mLoop = true;
+    state->mTexture = GetTexture(texture);
+    state->mDelays.assign(static_cast<size_t>(rows * columns), 0.042f);
+}
+
+bool InGroup(const Collider* collider, const CollisionGroup& group)
+{
+    return collider && collider->mGroup.mName == group.mName;
+}
+}
+
+void WolfStateMachine::Initialize()
+{
+    using namespace EnemiesStates;
+    m_name = "WolfStateMachine";
+    mInitialPos = {0.0f, 0.0f};
+    auto* idle = AddState<Wolf_Idle_State>();
+    auto* jumpUp = AddState<Wolf_JumpUp_State>();
+    auto* patrol = AddState<Wolf_Patrol_State>();
+    auto* disconcerted = AddState<Wolf_Disconcerted_State>();
+    auto* jumpBack = AddState<Wolf_JumpBack_State>();
+    mInitialState = mNextState = idle;
+    SetAnimation(idle, "wolf walk spritesheet.png", 1, 10, 0.2f);
+    SetAnimation(patrol, "wolf walk spritesheet.png", 1, 10, 0.2f);
+    SetAnimation(jumpUp, "wolf walk spritesheet.png", 1, 10, 0.2f);
+    SetAnimation(disconcerted, "Question.png", 2, 4, 0.2f);
+    SetAnimation(jumpBack, "wolf walk spritesheet.png", 1, 10, 0.3f);
+}
+
+void WolfStateMachine::Update()
+{
+    if (!mPlayer)
+        mPlayer = FindObjectByName("player");
+    if (GameObject* player = mPlayer.Get(); player && !mPlayerCamouflage)
+        mPlayerCamouflage = Enemies::FindCamouflage(player);
+    StateMachine::Update();
+}
+
+bool WolfStateMachine::CanSeePlayer(const GameObject* wolf) const
+{
+    const GameObject* player = mPlayer.Get();
+    if (!player || !player->mTransform || !wolf || !wolf->mTransform)
+        return false;
+    const Vec2 p = player->mTransform->mPosition;
+    const Vec2 w = wolf->mTransform->mPosition;
+    return Enemies::Distance(w, p) < mDetectionDis && (p.x - w.x) * static_cast<float>(mDirection) >= 0.0f;
+}
+
+void WolfStateMachine::HandlePlayerContact(OnCollisionStarted* event)
+{
+    if (Enemies::IsPlayerContact(event))
+        Enemies::RespawnPlayerNow();
+}
+
+void WolfStateMachine::HandleLeapContact(OnCollisionStarted* event)
+{
+    auto* jumpUp = GetState<EnemiesStates::Wolf_JumpUp_State>();
+    // The leap's own handler: a wolf walking onto a new floor is not landing.
+    if (!event || !jumpUp || mCurrentState != jumpUp)
+        return;
+    if (Enemies::IsPlayerContact(event))
+    {
+        Enemies::RespawnPlayerNow();
+        return;
+    }
+    const CollisionGroup floor = GetCollisionGroup("floor");
+    if ((jumpUp->mAirborne && InGroup(event->mColliderA, floor)) || InGroup(event->mColliderB, floor))
+    {
+        ChangeState<EnemiesStates::Wolf_Disconcerted_State>();
+        jumpUp->mAirborne = false;
+    }
+}
+
+void WolfStateMachine::HandleLeapFloor(OnCollisionPersisted* event)
+{
+    auto* jumpUp = GetState<EnemiesStates::Wolf_JumpUp_State>();
+    if (!jumpUp || mCurrentState != jumpUp)
+        return;
+    if (Enemies::IsGroupContact(event, "floor"))
+        jumpUp->mAirborne = true;
+}
+
+Vec2 WolfStateMachine::LeapPoint(float t) const
+{
+    const float a = (1.0f - t) * (1.0f - t);
+    const float b = 2.0f * t * (1.0f - t);
+    const float c = t * t;
+    return {a * mJumpStart.x + b * mJumpControl.x + c * mJumpEnd.x,
+            a * mJumpStart.y + b * mJumpControl.y + c * mJumpEnd.y};
+}
+
+namespace EnemiesStates
+{
+void WolfState::Init()
+{
+    mWolf = mOwner;
+    mWolfMachine = static_cast<WolfStateMachine*>(mMachine);
+}
+
+void WolfState::SubscribeContact()
+{
+    if (!mWolf)
+        return;
+    mWolf->mEvents.RegisterHandler(mWolfMachine, &WolfStateMachine::HandlePlayerContact);
+    EventDispatcher::Instance().Subscribe(&mWolf->mEvents, Messaging::KeyOf<OnCollisionStarted>());
+}
+
+void Wolf_Idle_State::Init()
+{
+    mName = "Wolf_Idle_State";
+    WolfState::Init();
+    WolfStateMachine& wolf = *mWolfMachine;
+    wolf.mInitialPos = wolf.mInitGen;
+    if (mWolf && mWolf->mTransform)
+        mWolf->mTransform->mPosition = wolf.mInitGen;
+    wolf.mPlayer = FindObjectByName("player");
+    SubscribeContact();
+}
+
+void Wolf_Idle_State::OnEnter() { mWolfMachine->mAnimTimer = 0.0f; }
+
+void Wolf_Idle_State::OnUpdate()
+{
+    WolfStateMachine& wolf = *mWolfMachine;
+    if (!PlayerKnown())
+        return;
+    if (wolf.CanSeePlayer(mWolf))
+        wolf.ChangeState<Wolf_JumpUp_State>();
+    wolf.mAnimTimer += Enemies::FrameDt();
+    if (wolf.mAnimTimer >= wolf.mTimeForPatrol)
+        wolf.ChangeState<Wolf_Patrol_State>();
+}
+
+void Wolf_Patrol_State::Init()
+{
+    mName = "Wolf_Patrol_State";
+    WolfState::Init();
+    SubscribeContact();
+}
+
+void Wolf_Patrol_State::OnEnter()
+{
+    mWolfMachine->mAnimTimer = 0.0f;
+    mAnim = mWolf ? mWolf->GetComponent<Graphics::AnimComp>() : nullptr;
+}
+
+void Wolf_Patrol_State::OnUpdate()
+{
+    WolfStateMachine& wolf = *mWolfMachine;
+    if (!PlayerKnown() || !mAnim || !mWolf->mTransform)
+        return;
+    if (wolf.CanSeePlayer(mWolf))
+        wolf.ChangeState<Wolf_JumpUp_State>();
+    Transform2D& t = *mWolf->mTransform;
+    const float x0 = t.mPosition.x;
+    wolf.mAnimTimer += Enemies::FrameDt();
+    if (wolf.mAnimTimer >= wolf.mTimeForIdle)
+        wolf.ChangeState<Wolf_Idle_State>();
+    const float centre = wolf.mInitGen.x;
+    const float range = wolf.mMaxMovingRange;
+    if (x0 >= centre + range - 0.1f || x0 <= centre - range + 0.1f)
+    {
+        wolf.mDirection = -wolf.mDirection;
+        Enemies::FlipSprite(mAnim.Get());
+    }
+    t.mPosition.x += static_cast<float>(wolf.mDirection) * wolf.mVelocity;
+}
+
+void Wolf_JumpUp_State::Init()
+{
+    mName = "Wolf_JumpUp_State";
+    WolfState::Init();
+    if (!mWolf)
+        return;
+    mWolf->mEvents.RegisterHandler(mWolfMachine, &WolfStateMachine::HandleLeapContact);
+    mWolf->mEvents.RegisterHandler(mWolfMachine, &WolfStateMachine::HandleLeapFloor);
+    EventDispatcher& dispatcher = EventDispatcher::Instance();
+    dispatcher.Subscribe(&mWolf->mEvents, Messaging::KeyOf<OnCollisionStarted>());
+    dispatcher.Subscribe(&mWolf->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
+}
+
+void Wolf_JumpUp_State::OnEnter()
+{
+    WolfStateMachine& wolf = *mWolfMachine;
+    GameObject* player = wolf.mPlayer.Get();
+    if (!player || !player->mTransform || !mWolf->mTransform)
+        return;
+    wolf.mAnimTimer = 0.0f;
+    wolf.mJumpStart = mWolf->mTransform->mPosition;
+    wolf.mJumpEnd = player->mTransform->mPosition;
+    wolf.mJumpDistance = Enemies::Distance(wolf.mJumpStart, wolf.mJumpEnd);
+    wolf.mJumpControl = {(wolf.mJumpStart.x + wolf.mJumpEnd.x) * 0.5f,
+                         (wolf.mJumpStart.y + wolf.mJumpEnd.y) * 0.5f + wolf.mJumpHeight};
+}
+
+void Wolf_JumpUp_State::OnUpdate()
+{
+    WolfStateMachine& wolf = *mWolfMachine;
+    if (!PlayerKnown() || !mWolf->mTransform)
+        return;
+    mWolf->mTransform->mPosition = wolf.LeapPoint(wolf.mAnimTimer);
+    wolf.mAnimTimer += kLeapStep;
+    mAirborne = true;
+}
+
+void Wolf_Disconcerted_State::Init()
+{
+    mName = "Wolf_Disconcerted_State";
+    WolfState::Init();
+    SubscribeContact();
+}
+
+void Wolf_Disconcerted_State::OnEnter() { mWolfMachine->mAnimTimer = 0.0f; }
+
+void Wolf_Disconcerted_State::OnUpdate()
+{
+    WolfStateMachine& wolf = *mWolfMachine;
+    wolf.mAnimTimer += Enemies::FrameDt();
+    if (wolf.mAnimTimer >= wolf.mTimeDisconcerted)
+        wolf.ChangeState<Wolf_JumpBack_State>();
+}
+
+void Wolf_JumpBack_State::Init()
+{
+    mName = "Wolf_JumpBack_State";
+    WolfState::Init();
+    SubscribeContact();
+}
+
+void Wolf_JumpBack_State::OnEnter()
+{
+    WolfStateMachine& wolf = *mWolfMachine;
+    if (!PlayerKnown())
+        return;
+    wolf.mAnimTimer = 0.0f;
+    mAnim = mWolf ? mWolf->GetComponent<Graphics::AnimComp>() : nullptr;
+    Enemies::FlipSprite(mAnim.Get());
+    wolf.mDirection = -wolf.mDirection;
+}
+
+void Wolf_JumpBack_State::OnUpdate()
+{
+    WolfStateMachine& wolf = *mWolfMachine;
+    if (!PlayerKnown() || !mAnim || !mWolf->mTransform)
+        return;
+    Transform2D& t = *mWolf->mTransform;
+    if (std::fabs(t.mPosition.x - wolf.mInitGen.x) <= kHomeWindow)
+        wolf.ChangeState<Wolf_Patrol_State>();
+    t.mPosition.x += static_cast<float>(wolf.mDirection) * wolf.mVelocity;
+}
+}

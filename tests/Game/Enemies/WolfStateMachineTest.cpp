@@ -1,0 +1,176 @@
+#include "Game/Enemies/WolfStateMachine.h"
+
+#include "Engine/Physics/Collider.h"
+#include "Game/Enemies/EnemyFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace EnemiesStates;
+
+class WolfTest : public EnemyFixture
+{
+protected:
+    void SetUp() override
+    {
+        EnemyFixture::SetUp();
+        Start("wolf.level");
+        mWolf = MachineOn<WolfStateMachine>("wolf");
+        ASSERT_NE(mWolf, nullptr);
+        mWolfObject = FindObjectByName("wolf");
+    }
+
+    // Something to leap at that has no collider, so the leap meets nothing on the way.
+    GameObject* Decoy(Vec2 at)
+    {
+        GameObject* decoy = GameObjectManager::Instance().CreateObject("decoy", true);
+        decoy->mTransform->mPosition = at;
+        mWolf->mPlayer = decoy;
+        return decoy;
+    }
+
+    Vec2 WolfAt() const { return PositionOf(mWolfObject); }
+
+    WolfStateMachine* mWolf = nullptr;
+    GameObject* mWolfObject = nullptr;
+};
+
+TEST_F(WolfTest, StartsIdleAtItsSpawnFacingRight)
+{
+    EXPECT_EQ(CurrentName(mWolf), "Wolf_Idle_State");
+    EXPECT_EQ(mWolf->m_name, "WolfStateMachine");
+    EXPECT_EQ(mWolf->mDirection, 1);
+    EXPECT_FLOAT_EQ(WolfAt().x, 0.0f);
+    EXPECT_FLOAT_EQ(mWolf->mInitialPos.y, 95.0f);
+}
+
+struct WolfSightCase
+{
+    const char* name;
+    float dx;
+    bool camouflaged;
+    bool seen;
+};
+
+class WolfSightTest : public WolfTest, public ::testing::WithParamInterface<WolfSightCase>
+{
+};
+
+TEST_P(WolfSightTest, SeesCloseInFrontWhateverTheCamouflage)
+{
+    const WolfSightCase& c = GetParam();
+    PlayerTransform()->mPosition = {WolfAt().x + c.dx, WolfAt().y};
+    CamouflageActive = c.camouflaged;
+    EXPECT_EQ(mWolf->CanSeePlayer(mWolfObject), c.seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WolfSightTest,
+                         ::testing::Values(WolfSightCase{"JustInRange", 149.0f, false, true},
+                                           WolfSightCase{"AtRange", 150.0f, false, false},
+                                           WolfSightCase{"Behind", -50.0f, false, false},
+                                           WolfSightCase{"Camouflaged", 100.0f, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WolfTest, LeapFollowsTheCurveInFixedStepsAndOvershoots)
+{
+    mWolfObject->mTransform->mPosition = {0.0f, 3000.0f};
+    Decoy({100.0f, 3000.0f});
+    ASSERT_NE(FramesUntil(mWolf, "Wolf_JumpUp_State", 3), -1);
+    // The entering frame placed the wolf at t = 0; each later frame adds 0.025.
+    EXPECT_NEAR(WolfAt().x, 0.0f, 1e-3f);
+    Steps(20);
+    EXPECT_NEAR(WolfAt().x, 50.0f, 1e-2f);
+    EXPECT_NEAR(WolfAt().y, 3125.0f, 1e-2f);
+    Steps(20);
+    EXPECT_NEAR(WolfAt().x, 100.0f, 1e-2f);
+    EXPECT_NEAR(WolfAt().y, 3000.0f, 1e-2f);
+    Steps(4);
+    EXPECT_GT(WolfAt().x, 100.0f);
+    EXPECT_LT(WolfAt().y, 3000.0f);
+    EXPECT_EQ(CurrentName(mWolf), "Wolf_JumpUp_State");
+}
+
+TEST_F(WolfTest, LandsConfusedThenWalksBackAndPatrols)
+{
+    Decoy({120.0f, 95.0f});
+    ASSERT_NE(FramesUntil(mWolf, "Wolf_JumpUp_State", 3), -1);
+    ASSERT_NE(FramesUntil(mWolf, "Wolf_Disconcerted_State", 120), -1);
+    EXPECT_GT(WolfAt().x, 120.0f);
+    const int confused = FramesUntil(mWolf, "Wolf_JumpBack_State", 200);
+    EXPECT_NEAR(confused / 60.0f, 2.0f, 2.0f / 60.0f);
+    EXPECT_EQ(mWolf->mDirection, -1);
+    ASSERT_NE(FramesUntil(mWolf, "Wolf_Patrol_State", 200), -1);
+    EXPECT_LE(std::abs(WolfAt().x - mWolf->mInitGen.x), 5.0f + 3.5f);
+}
+
+struct LeapFloorCase
+{
+    const char* name;
+    bool floorSecond;
+    bool airborne;
+    bool ends;
+};
+
+class WolfLeapFloorTest : public WolfTest, public ::testing::WithParamInterface<LeapFloorCase>
+{
+};
+
+TEST_P(WolfLeapFloorTest, FloorContactEndsTheLeap)
+{
+    const LeapFloorCase& c = GetParam();
+    mWolfObject->mTransform->mPosition = {0.0f, 3000.0f};
+    Decoy({100.0f, 3000.0f});
+    ASSERT_NE(FramesUntil(mWolf, "Wolf_JumpUp_State", 3), -1);
+    mWolf->GetState<Wolf_JumpUp_State>()->mAirborne = c.airborne;
+    Collider* wolf = mWolfObject->GetComponent<Collider>();
+    Collider* floor = FindObjectByName("floor")->GetComponent<Collider>();
+    OnCollisionStarted event;
+    event.mColliderA = c.floorSecond ? wolf : floor;
+    event.mColliderB = c.floorSecond ? floor : wolf;
+    mWolfObject->mEvents.Receive(&event);
+    Step();
+    EXPECT_EQ(CurrentName(mWolf), c.ends ? "Wolf_Disconcerted_State" : "Wolf_JumpUp_State");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WolfLeapFloorTest,
+                         ::testing::Values(LeapFloorCase{"SecondOnTheGround", true, false, true},
+                                           LeapFloorCase{"FirstOnTheGround", false, false, false},
+                                           LeapFloorCase{"FirstInTheAir", false, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct WolfTouchCase
+{
+    const char* name;
+    int state;
+};
+
+class WolfTouchTest : public WolfTest, public ::testing::WithParamInterface<WolfTouchCase>
+{
+};
+
+TEST_P(WolfTouchTest, TouchRespawnsThePlayerAndLeavesTheWolfAlone)
+{
+    switch (GetParam().state)
+    {
+    case 0: break;
+    case 1: mWolf->ChangeState<Wolf_Patrol_State>(); break;
+    case 2: mWolf->ChangeState<Wolf_Disconcerted_State>(); break;
+    case 3:
+        // Away from home, so the walk back lasts.
+        mWolfObject->mTransform->mPosition.x = 200.0f;
+        mWolf->ChangeState<Wolf_JumpBack_State>();
+        break;
+    }
+    Step();
+    const std::string before = CurrentName(mWolf);
+    // Camouflage does not help against a touch either.
+    SetCamouflage(true);
+    Place(WolfAt());
+    Step();
+    EXPECT_NEAR(Position().x, PlayerStateMachine::LastCheckpointPosition.x, 1.0f);
+    EXPECT_EQ(CurrentName(mWolf), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, WolfTouchTest,
+                         ::testing::Values(WolfTouchCase{"Idle", 0}, WolfTouchCase{"Patrol", 1},
+                                           WolfTouchCase{"Disconcerted", 2}, WolfTouchCase{"JumpBack", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
