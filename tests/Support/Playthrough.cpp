@@ -47,6 +47,30 @@ bool ParsePoint(const std::string& text, Vec2& point)
     return true;
 }
 
+int Digit(const ObjectRef& object)
+{
+    GameObject* digit = object.Get();
+    auto* renderable = digit ? digit->GetComponent<Graphics::Renderable>() : nullptr;
+    if (!renderable)
+        return -1;
+    const std::string& name = renderable->mTextureName;
+    // "HUD_<digit>.png"
+    if (name.size() != 9 || name.compare(0, 4, "HUD_") != 0 || !std::isdigit(static_cast<unsigned char>(name[4])))
+        return -1;
+    return name[4] - '0';
+}
+
+int HudCount()
+{
+    for (const auto& object : GameObjectManager::Instance().mObjects)
+        if (auto* hud = object->mAlive ? object->GetComponent<HUDManager>() : nullptr)
+        {
+            const int tens = Digit(hud->tensCP), units = Digit(hud->unitsCP);
+            return tens < 0 || units < 0 ? -1 : tens * 10 + units;
+        }
+    return -1;
+}
+
 // Seen in the frame's late update, after every request and before the level
 // change at the end of the frame resets the counters.
 class PlaythroughProbe : public Component
@@ -77,8 +101,14 @@ public:
 
     void LateUpdate() override
     {
+        if (!mReport)
+            return;
+        const bool dialogueOpen = FindObjectByName("dialogue") != nullptr;
+        if (dialogueOpen && !mDialogueWasOpen)
+            ++mReport->mDialogues;
+        mDialogueWasOpen = dialogueOpen;
         LevelManager& levels = LevelManager::Instance();
-        if (!mReport || !levels.mPending || mReport->mLevelChangeRequested)
+        if (!levels.mPending || mReport->mLevelChangeRequested)
             return;
         mReport->mLevelChangeRequested = true;
         mReport->mNextLevel = levels.mNextName;
@@ -92,29 +122,7 @@ public:
     PlaythroughReport* mReport = nullptr;
 
 private:
-    static int Digit(const ObjectRef& object)
-    {
-        GameObject* digit = object.Get();
-        auto* renderable = digit ? digit->GetComponent<Graphics::Renderable>() : nullptr;
-        if (!renderable)
-            return -1;
-        const std::string& name = renderable->mTextureName;
-        // "HUD_<digit>.png"
-        if (name.size() != 9 || name.compare(0, 4, "HUD_") != 0 || !std::isdigit(static_cast<unsigned char>(name[4])))
-            return -1;
-        return name[4] - '0';
-    }
-
-    static int HudCount()
-    {
-        for (const auto& object : GameObjectManager::Instance().mObjects)
-            if (auto* hud = object->mAlive ? object->GetComponent<HUDManager>() : nullptr)
-            {
-                const int tens = Digit(hud->tensCP), units = Digit(hud->unitsCP);
-                return tens < 0 || units < 0 ? -1 : tens * 10 + units;
-            }
-        return -1;
-    }
+    bool mDialogueWasOpen = false;
 };
 
 std::string Describe(int frame, const PlaythroughStep& step)
@@ -303,6 +311,12 @@ PlaythroughReport PlaythroughFixture::Play(const PlaythroughScript& script)
         if (report.mLevelChangeRequested)
             break;
         report.mTrace.push_back(Describe(report.mFrames, step));
+    }
+    if (!report.mLevelChangeRequested)
+    {
+        report.mCollected = gCollectedCount;
+        report.mLevelTotal = gLevelCollectibleTotal;
+        report.mHudCount = HudCount();
     }
     for (int key : held)
         input.HandleMessage(InputMessage::KeyUp, key);

@@ -1,7 +1,7 @@
 // Playthrough: plays a shipped level headless from a recorded input script
 // and reports what happened: whether and where the level asked to go next
-// (the run stops there, without loading that level),
-// the collect counts and the HUD's digits at that moment, and the deaths.
+// (the run stops there, without loading that level), the collect counts and
+// the HUD's digits at that moment, deaths, checkpoints and dialogues.
 //
 // A script is a text file of lines "frames keys mouse buttons", each held for
 // that many frames ('#' starts a comment):
@@ -61,13 +61,16 @@ struct PlaythroughReport
     std::string mNextLevel;
     // Frames run, including the one that asked for the change.
     int mFrames = 0;
-    // Read in the frame of the request, before the change resets them.
+    // Read in the frame of the request, before the change resets them, or
+    // at the end of the script when nothing asked for a change.
     int mCollected = 0;
     int mLevelTotal = 0;
     // The HUD's two digits as a number; -1 when the HUD shows no digits.
     int mHudCount = -1;
     int mDeaths = 0;
     int mCheckpoints = 0;
+    // Dialogue boxes opened (an object named "dialogue" appearing).
+    int mDialogues = 0;
     std::string mError;
     // One line per script step: where the player was when it ended.
     std::vector<std::string> mTrace;
