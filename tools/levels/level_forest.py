@@ -1,0 +1,112 @@
+"""Forest.level: the third and hardest play level, the enemies' forest.
+
+  gloves -> a lever that switches off two lasers and a lamp -> a beam that
+  flashes on its own (wait for it) -> checkpoint -> a wolf's ground, crossed
+  high on a climbable background -> checkpoint -> the camouflage fly ->
+  a lit lamp, a sloth on its branch and a bunny on a ledge, all passed
+  camouflaged -> exit to credits.level.
+
+Ground top is y 800 (the player's centre stands at 890). Five flies, one
+per stretch; the last two need the camouflage fly sent away first.
+
+Usage: python3 tools/levels/level_forest.py Data/Levels
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from quiblevel import DEFAULTS, Ref, anim, body, collider, comp, play_level, sprite, texture_size, transform  # noqa: E402
+
+G = 800
+W, H = 16400, 3200
+ARCHETYPES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Data", "Archetypes")
+
+
+def from_archetype(name, **overrides):
+    """The components of an archetype file, each merged onto the engine's
+    defaults; overrides maps a type key to the properties to change."""
+    with open(os.path.join(ARCHETYPES, name)) as f:
+        archetype = json.load(f)
+    components = []
+    for entry in archetype["components"]:
+        props = {k: v for k, v in entry.get("data", {}).items() if k in DEFAULTS[entry["Type"]]}
+        props.update(overrides.pop(entry["Type"], {}))
+        components.append(comp(entry["Type"], **props))
+    if overrides:
+        raise SystemExit("%s has no %s" % (name, ", ".join(overrides)))
+    return components
+
+
+lvl = play_level(W, H, "MUSIC LEVEL2.wav", start=(1450, G + 90))
+lvl.ground(0, W, top=G)
+lvl.wall(0, 300, G, H, climbable=False)
+lvl.wall(W - 300, W, G, H, climbable=False)
+
+# The forest is played with gloves; a pair lies at the start for a run begun here.
+lvl.gloves(1800, G)
+lvl.fly(2500, G + 330)
+
+# One lever: two lasers along the ground and the lamp beyond them go dark.
+for i, x in enumerate((3900, 4500)):
+    lvl.add("laser %d" % (i + 1), transform(x, G + 60, 600, 40, z=3), sprite("Laser.png"),
+            collider("hazard"), comp("class Laser", original_activate=True, is_active=True))
+lvl.add("laser emitter 1", transform(3560, G + 60, 80, 80, z=3.5), sprite("Laser emitter.png"))
+lvl.add("laser emitter 2", transform(4840, G + 60, 80, 80, z=3.5), sprite("Laser emitter.png"))
+lvl.add("lamp 1", transform(5400, G + 260, 320, 520, z=3), sprite("Lampara tutorial.png"),
+        collider("hazard", scale=(0.8, 1)), comp("class Light", original_activate=True, is_active=True))
+lvl.lever(3100, G, ["laser 1", "laser 2", "lamp 1"])
+lvl.fly(4200, G + 450)
+
+# A beam no lever drives: deadly 4 s in every 10.
+lvl.add("flashing laser", transform(6400, G + 60, 600, 40, z=3), sprite("Laser.png"),
+        collider("hazard", ghost=True), comp("class Laser2"))
+lvl.add("laser emitter 3", transform(6060, G + 60, 80, 80, z=3.5), sprite("Laser emitter.png"))
+lvl.add("laser emitter 4", transform(6740, G + 60, 80, 80, z=3.5), sprite("Laser emitter.png"))
+lvl.checkpoint(7100, G)
+
+# The wolf's ground: it leaps at whoever walks by, so cross it high up on
+# the climbable background over its patrol.
+lvl.add("wolf", *from_archetype("Wolf.archetype",
+                                **{"class Transform2D": {"mPosition": [8700, G + 95]},
+                                   "class WolfStateMachine": {"mInitGen": [8700, G + 95], "mMaxMovingRange": 400.0}}))
+lvl.background_climb(7600, 9900, G + 330, G + 930)
+lvl.fly(7350, G + 330)
+lvl.fly(10700, G + 330)
+lvl.checkpoint(10950, G)
+
+# Camouflage: the fly hides Quib from the lamp, the sloth and the bunny.
+lvl.dialogue(11150, 11350, G, G + 400, ["Dialogue camouflage.png"])
+lvl.add("camouflage fly", *from_archetype("CamoulageFly.archetype",
+                                          **{"class Transform2D": {"mPosition": [11700, G + 330]},
+                                             "class FlyComponent": {"InitialPosition": [11700, G + 330]}}))
+lvl.add("lamp 2", transform(12300, G + 260, 320, 520, z=3), sprite("Lampara tutorial.png"),
+        collider("hazard", scale=(0.8, 1)), comp("class Light", original_activate=True, is_active=True))
+
+# The sloth sleeps on its branch over the path; its cone sweeps the ground beside it.
+lvl.add("sloth", *from_archetype("Sloth.archetype", **{"class Transform2D": {"mPosition": [13000, G + 340]}}))
+
+# The bunny hops along a ledge over the path, watching the ground below.
+lvl.add("bunny ledge", transform(14200, G + 375, 1200, 90, z=2), sprite("Platform.png"), collider("Floor"))
+lvl.add("bunny", transform(13800, G + 510, 160, 180, z=4), anim("Rabbit walk 1st.png", 1, 6, 6, 0.5),
+        collider("SheepCollisionGroup", ghost=True, scale=(0.7, 0.8)), comp("class BunnyStateMachine"))
+for i, x in enumerate((13800, 14600)):
+    lvl.add("bunny node %d" % (i + 1), transform(x, G + 510, 40, 40),
+            comp("class BunnyNode", index=i + 1, bunnyCogPath=Ref("bunny"), jumpDuration=1.5, heightModifier=1.0))
+lvl.fly(15400, G + 330)
+
+# Leaves in front of the last stretch clear while Quib walks behind them.
+leaves_w, leaves_h = texture_size("FG leaves.png")
+lvl.add("front leaves", transform(15000, G + 120, 1400, 300, z=20), sprite("FG leaves.png"))
+lvl.add("front leaves zone", transform(15000, G + 150, 1400, 300), collider("TriggerOnCollision", ghost=True),
+        comp("class AlphaReducer", object=Ref("front leaves")))
+# A faint glow that goes wherever Quib goes.
+lvl.add("glow", transform(1450, G + 90, 400, 400, z=0.5), sprite("Default.png", color=(1, 1, 0.8, 0.06)),
+        comp("class ParallaxComponent"))
+exit_name = lvl.exit(15900, G, "credits.level")
+lvl.add("exit lights", transform(15900, G + 560, 320, 40, z=3), sprite("Default.png", color=(1, 0.9, 0.4, 0.8)),
+        comp("class TimerBlink", blinks=[0.4, 0.4]))
+lvl.add("exit arrival", transform(15900, G + 200, 200, 400), collider("TriggerOnCollision", ghost=True),
+        comp("class TriggerOnCollision"))
+
+lvl.save(os.path.join(sys.argv[1], "Forest.level"))
