@@ -80,25 +80,25 @@ lvl.dialogue(11150, 11350, G, G + 400, ["Dialogue camouflage.png"])
 lvl.add("camouflage fly", *from_archetype("CamoulageFly.archetype",
                                           **{"class Transform2D": {"mPosition": [11700, G + 330]},
                                              "class FlyComponent": {"InitialPosition": [11700, G + 330]}}))
-lvl.add("lamp 2", transform(12300, G + 260, 320, 520, z=3), sprite("Lampara tutorial.png"),
+lvl.add("lamp 2", transform(12200, G + 260, 320, 520, z=3), sprite("Lampara tutorial.png"),
         collider("hazard", scale=(0.8, 1)), comp("class Light", original_activate=True, is_active=True))
 
 # The sloth sleeps on its branch over the path; its cone sweeps the ground beside it.
-lvl.add("sloth", *from_archetype("Sloth.archetype", **{"class Transform2D": {"mPosition": [13000, G + 340]}}))
+lvl.add("sloth", *from_archetype("Sloth.archetype", **{"class Transform2D": {"mPosition": [12850, G + 340]}}))
 
 # The bunny hops along a ledge over the path, watching the ground below.
-lvl.add("bunny ledge", transform(14200, G + 375, 1200, 90, z=2), sprite("Platform.png"), collider("Floor"))
-lvl.add("bunny", transform(13800, G + 510, 160, 180, z=4), anim("Rabbit walk 1st.png", 1, 6, 6, 0.5),
+lvl.add("bunny ledge", transform(13900, G + 375, 1200, 90, z=2), sprite("Platform.png"), collider("Floor"))
+lvl.add("bunny", transform(13500, G + 510, 160, 180, z=4), anim("Rabbit walk 1st.png", 1, 6, 6, 0.5),
         collider("SheepCollisionGroup", ghost=True, scale=(0.7, 0.8)), comp("class BunnyStateMachine"))
-for i, x in enumerate((13800, 14600)):
+for i, x in enumerate((13500, 14300)):
     lvl.add("bunny node %d" % (i + 1), transform(x, G + 510, 40, 40),
             comp("class BunnyNode", index=i + 1, bunnyCogPath=Ref("bunny"), jumpDuration=1.5, heightModifier=1.0))
-lvl.fly(15400, G + 330)
+lvl.fly(15150, G + 330)
 
 # Leaves in front of the last stretch clear while Quib walks behind them.
 leaves_w, leaves_h = texture_size("FG leaves.png")
-lvl.add("front leaves", transform(15000, G + 120, 1400, 300, z=20), sprite("FG leaves.png"))
-lvl.add("front leaves zone", transform(15000, G + 150, 1400, 300), collider("TriggerOnCollision", ghost=True),
+lvl.add("front leaves", transform(15600, G + 120, 700, 300, z=20), sprite("FG leaves.png"))
+lvl.add("front leaves zone", transform(15600, G + 150, 600, 300), collider("TriggerOnCollision", ghost=True),
         comp("class AlphaReducer", object=Ref("front leaves")))
 # A faint glow that goes wherever Quib goes.
 lvl.add("glow", transform(1450, G + 90, 400, 400, z=0.5), sprite("Default.png", color=(1, 1, 0.8, 0.06)),
