@@ -7,7 +7,9 @@
   camouflaged -> exit to credits.level.
 
 Ground top is y 800 (the player's centre stands at 890). Five flies, one
-per stretch; the last two need the camouflage fly sent away first.
+per stretch; the tongue catches the last only once the camouflage fly has
+been sent away (a click while camouflaged launches it). The tongue stops at
+"TriggerOnCollision" zones, so keep flies out of their way.
 
 Usage: python3 tools/levels/level_forest.py Data/Levels
 """
@@ -16,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from quiblevel import DEFAULTS, Ref, anim, body, collider, comp, play_level, sprite, texture_size, transform  # noqa: E402
+from quiblevel import DEFAULTS, Ref, anim, collider, comp, play_level, sprite, transform  # noqa: E402
 
 G = 800
 W, H = 16400, 3200
@@ -61,8 +63,10 @@ lvl.fly(4200, G + 450)
 # A beam no lever drives: deadly 4 s in every 10.
 lvl.add("flashing laser", transform(6400, G + 60, 600, 40, z=3), sprite("Laser.png"),
         collider("hazard", ghost=True), comp("class Laser2"))
-lvl.add("laser emitter 3", transform(6060, G + 60, 80, 80, z=3.5), sprite("Laser emitter.png"))
-lvl.add("laser emitter 4", transform(6740, G + 60, 80, 80, z=3.5), sprite("Laser emitter.png"))
+# Its emitters carry a blink for code that wants to warn of the beam.
+for i, x in enumerate((6060, 6740)):
+    lvl.add("laser emitter %d" % (i + 3), transform(x, G + 60, 80, 80, z=3.5), sprite("Laser emitter.png"),
+            comp("class TimerBlink", blinks=[0.3, 0.3]))
 lvl.checkpoint(7100, G)
 
 # The wolf's ground: it leaps at whoever walks by, so cross it high up on
@@ -96,16 +100,12 @@ for i, x in enumerate((13500, 14300)):
 lvl.fly(15150, G + 330)
 
 # Leaves in front of the last stretch clear while Quib walks behind them.
-leaves_w, leaves_h = texture_size("FG leaves.png")
 lvl.add("front leaves", transform(15600, G + 120, 700, 300, z=20), sprite("FG leaves.png"))
 lvl.add("front leaves zone", transform(15600, G + 150, 600, 300), collider("TriggerOnCollision", ghost=True),
         comp("class AlphaReducer", object=Ref("front leaves")))
-# A faint glow that goes wherever Quib goes.
-lvl.add("glow", transform(1450, G + 90, 400, 400, z=0.5), sprite("Default.png", color=(1, 1, 0.8, 0.06)),
-        comp("class ParallaxComponent"))
-exit_name = lvl.exit(15900, G, "credits.level")
-lvl.add("exit lights", transform(15900, G + 560, 320, 40, z=3), sprite("Default.png", color=(1, 0.9, 0.4, 0.8)),
-        comp("class TimerBlink", blinks=[0.4, 0.4]))
+# A marker that goes wherever Quib goes.
+lvl.add("player marker", transform(1450, G + 90, 1, 1), comp("class ParallaxComponent"))
+lvl.exit(15900, G, "credits.level")
 lvl.add("exit arrival", transform(15900, G + 200, 200, 400), collider("TriggerOnCollision", ghost=True),
         comp("class TriggerOnCollision"))
 
