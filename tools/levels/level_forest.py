@@ -41,6 +41,9 @@ def from_archetype(name, **overrides):
 
 
 lvl = play_level(W, H, "MUSIC LEVEL2.wav", start=(1450, G + 90))
+# The scaffold's player carries no marker component; this level adds one.
+player = next(o for o in lvl._objects if o["Name"] == "player")
+player["components"].append(dict(comp("class Player"), ID=lvl._take_id()))
 lvl.ground(0, W, top=G)
 lvl.wall(0, 300, G, H, climbable=False)
 lvl.wall(W - 300, W, G, H, climbable=False)
@@ -88,14 +91,21 @@ lvl.add("lamp 2", transform(12200, G + 260, 320, 520, z=3), sprite("Lampara tuto
         collider("hazard", scale=(0.8, 1)), comp("class Light", original_activate=True, is_active=True))
 
 # The sloth sleeps on its branch over the path; its cone sweeps the ground beside it.
-lvl.add("sloth", *from_archetype("Sloth.archetype", **{"class Transform2D": {"mPosition": [12850, G + 340]}}))
+# Its "Z", cone and "!" are named here, so the sloth places these rather than making its own.
+lvl.add("Z", *from_archetype("SlothZ.archetype"))
+lvl.add("detector", *from_archetype("SlothDetector.archetype"))
+lvl.add("slothExclamation", *from_archetype("SlothExclamation.archetype"))
+lvl.add("sloth", *from_archetype("Sloth.archetype", **{"class Transform2D": {"mPosition": [12850, G + 340]},
+                                                     "class SlothStateMachine": {"a": Ref("slothExclamation"),
+                                                                                 "b": Ref("detector"),
+                                                                                 "c": Ref("Z")}}))
 
 # The bunny hops along a ledge over the path, watching the ground below.
-lvl.add("bunny ledge", transform(13900, G + 375, 1200, 90, z=2), sprite("Platform.png"), collider("Floor"))
-lvl.add("bunny", transform(13500, G + 510, 160, 180, z=4), anim("Rabbit walk 1st.png", 1, 6, 6, 0.5),
+lvl.add("bunny ledge", transform(13900, G + 275, 1200, 90, z=2), sprite("Platform.png"), collider("Floor"))
+lvl.add("bunny", transform(13500, G + 410, 160, 180, z=4), anim("Rabbit walk 1st.png", 1, 6, 6, 0.5),
         collider("SheepCollisionGroup", ghost=True, scale=(0.7, 0.8)), comp("class BunnyStateMachine"))
 for i, x in enumerate((13500, 14300)):
-    lvl.add("bunny node %d" % (i + 1), transform(x, G + 510, 40, 40),
+    lvl.add("bunny node %d" % (i + 1), transform(x, G + 410, 40, 40),
             comp("class BunnyNode", index=i + 1, bunnyCogPath=Ref("bunny"), jumpDuration=1.5, heightModifier=1.0))
 lvl.fly(15150, G + 330)
 

@@ -42,6 +42,8 @@ struct ForestShortcut
     const char* mTo;
 };
 
+void PrintTo(const ForestShortcut& shortcut, std::ostream* out) { *out << shortcut.mName; }
+
 class ForestShortcutTest : public PlaythroughFixture, public ::testing::WithParamInterface<ForestShortcut>
 {
 };
@@ -82,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ForestShortcut{"FlashingBeam", "# wait for the beam to go out", "240", "2"},
                       ForestShortcut{"Wolf", "over the wolf", "W", "D"},
                       ForestShortcut{"Camouflage", "# the camouflage fly", " L", " -"},
+                      // Camouflage given up at the sloth's branch: its cone catches the run
+                      // (and, past it, so would the bunny).
                       ForestShortcut{"SlothAndBunny", "# under the sloth's branch", "D      -          -",
                                      "D      @300,300   L"}),
     [](const ::testing::TestParamInfo<ForestShortcut>& info) { return std::string(info.param.mName); });
