@@ -243,8 +243,6 @@ std::string PlaythroughReport::Trace() const
 
 std::string PlaythroughDirectory() { return std::string(QUIB_TEST_DIR) + "/Fixtures/Playthroughs/"; }
 
-void PlaythroughFixture::SetUp() { TongueFixture::SetUp(); }
-
 void PlaythroughFixture::TearDown()
 {
     Input& input = Input::Instance();

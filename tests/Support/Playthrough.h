@@ -83,7 +83,6 @@ struct PlaythroughReport
 class PlaythroughFixture : public TongueFixture
 {
 protected:
-    void SetUp() override;
     void TearDown() override;
 
     // Loads the level from the directory, plays the script (a path under
