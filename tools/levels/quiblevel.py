@@ -12,10 +12,22 @@ Usage:
     lvl.add("floor", transform(0, -500, 2000, 100), sprite("Ground.png"), collider("Floor"))
     lvl.add("lever", transform(0, 0, 80, 120), comp("class Activable", m_activableCogPaths=[Ref("door")]))
     lvl.save("Data/Levels/Example.level")
+
+Play levels start from the scaffold, which brings the player, its heads, the
+cameras with parallax backgrounds, the HUD, the pause menu, the camera walls
+and the music; the helpers below add tiles, checkpoints, flies and exits:
+    lvl = play_level(8000, 2400, "MUSIC LEVEL1.wav", start=(1500, 390))
+    lvl.ground(0, 8000, top=300)
+    lvl.fly(2400, 700)
+    lvl.exit(7600, 300, "Meadow.level")
+
+The course of the playthrough tests (tests/Fixtures/Levels/playthrough-course.level)
+is made by course_playthrough.py; run it after changing the scaffold.
 """
 import copy
 import json
 import os
+import struct
 
 _HERE = os.path.dirname(os.path.abspath(__file__))
 _DEFAULTS_PATH = os.path.join(_HERE, "component-defaults.json")
@@ -119,3 +131,277 @@ class Level:
         with open(path, "w") as f:
             json.dump(self.to_json(), f, indent=1)
             f.write("\n")
+
+
+# Sizes in world units; one texture pixel is one world unit.
+VIEW = (2560, 1440)
+PLAYER_SIZE = (105, 180)
+CAMERA_MARGIN = 100
+_TEXTURES = os.path.join(_HERE, "..", "..", "Data", "Textures")
+
+
+def texture_size(name):
+    """Pixel size of a texture in Data/Textures, read from its PNG header."""
+    path = os.path.join(_TEXTURES, name)
+    try:
+        with open(path, "rb") as f:
+            header = f.read(24)
+    except OSError:
+        raise BuildError("no texture %r in Data/Textures" % name)
+    if len(header) < 24 or header[:8] != b"\x89PNG\r\n\x1a\n":
+        raise BuildError("%r is not a PNG file" % name)
+    return struct.unpack(">II", header[16:24])
+
+
+# Parallax layers: (camera object, layer, texture, x factor, y factor). The
+# sky stays put vertically; nearer layers follow more of the camera's motion.
+PARALLAX = [
+    ("cameraLayer4", 4, "BG far sky.png", 0.2, 0.0),
+    ("cameraLayer3", 3, "BG mid trees.png", 0.45, 0.3),
+    ("cameraLayer2", 2, "BG near bushes.png", 0.7, 0.6),
+    ("cameraLayer0", 0, "FG leaves.png", 1.25, 1.0),
+]
+
+# Where the four HUD pieces sit in the 2560 x 1440 screen space.
+HUD_LAYOUT = {
+    "hud medal": ("HUD_normal_medal.png", (-1150, 590)),
+    "hud tens": ("HUD_0.png", (-1040, 590)),
+    "hud units": ("HUD_0.png", (-970, 590)),
+    "hud fly": ("HUD_no_fly.png", (1150, 590)),
+}
+
+
+class PlayLevel(Level):
+    """A Level with the objects every play level needs, and tile helpers.
+
+    The level's rectangle is x 0..width, y 0..height; the camera walls sit just
+    inside its edges, so the view never shows beyond it once the player has
+    moved away from an edge. Keep the start at least half a view plus the
+    margin (1380, 820) from the edges, or the first view shows past them.
+    """
+
+    def __init__(self, width, height, music, start, gloves=False):
+        super().__init__()
+        self.width = width
+        self.height = height
+        self.start = start
+        self._count = {}
+        self._add_player(start, gloves)
+        self._add_cameras()
+        self._add_backgrounds()
+        self._add_hud()
+        self._add_pause()
+        self._add_camera_walls()
+        self.add("music", transform(start[0], start[1], 50, 50), comp("class SoundPlayer", soundName=music))
+
+    def _name(self, kind):
+        self._count[kind] = self._count.get(kind, 0) + 1
+        return "%s %d" % (kind, self._count[kind])
+
+    def _add_player(self, start, gloves):
+        x, y = start
+        w, h = PLAYER_SIZE
+        body_texture = "Idle body.png" if gloves else "Idle body_NG.png"
+        self.add("player",
+                 transform(x, y, w, h, z=5),
+                 body(static=False, gravity=True, mGravity=[0, -500], mInvMass=0.3),
+                 collider("Player"),
+                 anim(body_texture, 1, 1, 1, 1.0),
+                 comp("class PlayerStateMachine", InitialPosition=[x, y]),
+                 comp("class HeadComponent"),
+                 comp("class CamouflageComponent"),
+                 comp("class AlphaBlink"))
+        self.add("PlayerHead", transform(x, y, w, h, z=6), anim("Idle head.png", 1, 1, 1, 1.0))
+        self.add("ThrowHead", transform(x, y + 40, w, h, z=15), anim("Throw head.png", 1, 1, 1, 1.0))
+
+    def _add_cameras(self):
+        x, y = self.start
+        self.add("mainCamera", transform(x, y, VIEW[0], VIEW[1]), comp("class Graphics::Camera", mLayer=1),
+                 comp("class Graphics::CameraParallax", cameraCogPath=Ref("mainCamera")))
+        for name, layer, _texture, fx, fy in PARALLAX:
+            self.add(name, transform(x, y, VIEW[0], VIEW[1]), comp("class Graphics::Camera", mLayer=layer),
+                     comp("class Graphics::CameraParallax", cameraCogPath=Ref("mainCamera"),
+                          xAxisModifier=fx, yAxisModifier=fy))
+
+    def _add_backgrounds(self):
+        # A layer with factor f sees x from ox + (cx - ox) f - 1280 for every camera
+        # x cx the walls allow: cover that span with side-by-side copies.
+        ox, oy = self.start
+        half_w = VIEW[0] / 2
+        for _name, layer, texture, fx, fy in PARALLAX:
+            tw, th = texture_size(texture)
+            lo = ox + (half_w - ox) * fx - half_w
+            hi = ox + (self.width - half_w - ox) * fx + half_w
+            if layer == 4:
+                cy = oy  # the sky fills the view at every height
+            elif layer == 0:
+                cy = oy - VIEW[1] / 2 + th / 2 - 60  # leaves along the bottom edge
+            else:
+                cy = oy - VIEW[1] / 2 + th / 2 + 40 * layer
+            x = lo + tw / 2
+            index = 0
+            while x - tw / 2 < hi:
+                index += 1
+                depth = -100 + index * 0.01 if layer else 100 + index * 0.01
+                self.add("background %d %d" % (layer, index), transform(x, cy, tw, th, z=depth),
+                         sprite(texture, layer=layer))
+                x += tw
+
+    def _add_hud(self):
+        for name, (texture, (x, y)) in HUD_LAYOUT.items():
+            w, h = texture_size(texture)
+            self.add(name, transform(x, y, w, h, z=1800), sprite(texture, layer=0), mode=2)
+        self.add("HUD", transform(0, 0, 1, 1),
+                 comp("class HUDManager", tensCP=Ref("hud tens"), unitsCP=Ref("hud units"), flyCP=Ref("hud fly"),
+                      medalCP=Ref("hud medal")))
+
+    def _add_pause(self):
+        # Dims the level behind the pause menu; shown only while paused.
+        self.add("pause shade", transform(0, 0, VIEW[0], VIEW[1], z=1900),
+                 sprite("Default.png", layer=0, color=(0, 0, 0, 0.55)), mode=3)
+        self.add("pause", transform(0, 0, 1, 1),
+                 comp("class PauseComponent", m_PauseCogPaths=[Ref("pause shade")], m_offsets=[[0, 0]]))
+
+    def _add_camera_walls(self):
+        # The camera is stopped only once its view already overlaps a wall (by up
+        # to a frame of its motion), so the walls sit CAMERA_MARGIN inside the edges.
+        w, h, t, m = self.width, self.height, 200, CAMERA_MARGIN
+        self.add("camera wall bottom", transform(w / 2, m - t / 2, w + 2 * t, t), collider("TopDownCollisionGroup"))
+        self.add("camera wall top", transform(w / 2, h - m + t / 2, w + 2 * t, t), collider("TopDownCollisionGroup"))
+        self.add("camera wall left", transform(m - t / 2, h / 2, t, h + 2 * t), collider("LeftRightCollisionGroup"))
+        self.add("camera wall right", transform(w - m + t / 2, h / 2, t, h + 2 * t), collider("LeftRightCollisionGroup"))
+
+    def _tiles(self, kind, texture, x0, x1, y0, y1, layer=1, z=1.0):
+        """Fills a box with copies of a tile. A quad shows its whole texture, so
+        the copies are stretched a little to fit the box evenly, never cut."""
+        tw, th = texture_size(texture)
+        columns = max(1, round((x1 - x0) / tw))
+        rows = max(1, round((y1 - y0) / th))
+        w, h = (x1 - x0) / columns, (y1 - y0) / rows
+        for row in range(rows):
+            for column in range(columns):
+                self.add(self._name(kind + " tile"),
+                         transform(x0 + (column + 0.5) * w, y1 - (row + 0.5) * h, w, h, z=z),
+                         sprite(texture, layer=layer))
+
+    def _block(self, kind, group, x0, x1, y0, y1, *extra):
+        if x1 <= x0 or y1 <= y0:
+            raise BuildError("%s: empty box x %s..%s, y %s..%s" % (kind, x0, x1, y0, y1))
+        name = self._name(kind)
+        self.add(name, transform((x0 + x1) / 2, (y0 + y1) / 2, x1 - x0, y1 - y0), collider(group), *extra)
+        return name
+
+    def ground(self, x0, x1, top, bottom=None):
+        """Solid ground: grass along the top, dirt below, down to the level's bottom."""
+        bottom = -200 if bottom is None else bottom
+        name = self._block("ground", "Floor", x0, x1, bottom, top)
+        self._tiles("grass", "Ground.png", x0, x1, max(bottom, top - 256), top, z=2)
+        if top - 256 > bottom:
+            self._tiles("dirt", "Ground dirt.png", x0, x1, bottom, top - 256, z=2)
+        return name
+
+    def platform(self, x, top, texture="Platform.png"):
+        """A one-piece platform centred on x whose walkable top is at `top`."""
+        w, h = texture_size(texture)
+        name = self._name("platform")
+        self.add(name, transform(x, top - h / 2, w, h, z=2), sprite(texture), collider("Floor"))
+        return name
+
+    def wall(self, x0, x1, y0, y1, climbable=True):
+        """A wall; a climbable one the player sticks to and climbs with W and S."""
+        if climbable:
+            name = self._block("climbable wall", "ClimbableObj", x0, x1, y0, y1, comp("class ClimbableObject"))
+            self._tiles("climbable wall", "Climbable wall.png", x0, x1, y0, y1, z=2)
+        else:
+            name = self._block("wall", "Floor", x0, x1, y0, y1)
+            self._tiles("wall", "Wall.png", x0, x1, y0, y1, z=2)
+        return name
+
+    def ceiling(self, x0, x1, y0, y1, climbable=True):
+        """A ceiling; a climbable one the player hangs from and crosses with A and D."""
+        if y1 - y0 > x1 - x0:
+            raise BuildError("a ceiling must be wider than tall (x %s..%s, y %s..%s)" % (x0, x1, y0, y1))
+        if climbable:
+            name = self._block("climbable ceiling", "ClimbableObj", x0, x1, y0, y1, comp("class ClimbableObject"))
+            self._tiles("climbable ceiling", "Climbable ceiling.png", x0, x1, y0, y1, z=2)
+        else:
+            name = self._block("ceiling", "Floor", x0, x1, y0, y1)
+            self._tiles("ceiling", "Ceiling.png", x0, x1, y0, y1, z=2)
+        return name
+
+    def background_climb(self, x0, x1, y0, y1):
+        """A climbable background surface: the player climbs it in any direction while inside it."""
+        name = self._name("climbable background")
+        self.add(name, transform((x0 + x1) / 2, (y0 + y1) / 2, x1 - x0, y1 - y0), collider("ZClimbableObj"),
+                 comp("class ZClimbableObject"))
+        self._tiles("climbable background", "Climbable background.png", x0, x1, y0, y1, z=0.5)
+        return name
+
+    def checkpoint(self, x, ground_top):
+        w, h = texture_size("Poster.png")
+        name = self._name("checkpoint")
+        self.add(name, transform(x, ground_top + h / 2, w, h, z=3), sprite("Poster.png"),
+                 collider("Checkpoint", ghost=True), comp("class Checkpoint"))
+        return name
+
+    def fly(self, x, y):
+        """A collectible fly, caught with the tongue; it counts on the HUD."""
+        name = self._name("fly")
+        self.add(name, transform(x, y, 70, 60, z=4),
+                 body(static=False, gravity=False, mInvMass=0),
+                 anim("Fly anim.png", 1, 4, 4, 0.4),
+                 collider("CollectibleCollisionGroup", ghost=True),
+                 comp("class FlyComponent", InitialPosition=[x, y]),
+                 comp("class CollectibleComponent"))
+        return name
+
+    def gloves(self, x, ground_top):
+        w, h = texture_size("Gloves.png")
+        name = self._name("gloves")
+        self.add(name, transform(x, ground_top + h / 2 + 20, w, h, z=4), sprite("Gloves.png"),
+                 collider("TriggerOnCollision", ghost=True), comp("class TriggerEnableGloves"))
+        return name
+
+    def dialogue(self, x0, x1, y0, y1, pages, stop_game=True, seconds=6.0):
+        """A zone that shows picture pages the first time the player walks into it."""
+        for page in pages:
+            texture_size(page)
+        name = self._name("dialogue")
+        self.add(name, transform((x0 + x1) / 2, (y0 + y1) / 2, x1 - x0, y1 - y0), collider("Dialogue", ghost=True),
+                 comp("class Dialogue", timeToDisplay=seconds, StopGame=stop_game, texName=list(pages)))
+        return name
+
+    def lever(self, x, ground_top, targets):
+        """A lever the tongue flips; each flip toggles every target (doors, lights)."""
+        w, h = texture_size("Palanca off.png")
+        name = self._name("lever")
+        self.add(name, transform(x, ground_top + h / 2, w, h, z=3), sprite("Palanca off.png"),
+                 collider("activable", ghost=True),
+                 comp("class Activable", m_activableCogPaths=[Ref(t) for t in targets],
+                      m_activableObjectActions=[{"isToggle": True, "setValue": False} for _ in targets]))
+        return name
+
+    def door(self, x, ground_top, closed=True):
+        """A door, solid while closed; a lever's toggle opens and closes it."""
+        w, h = texture_size("Door on.png")
+        name = self._name("door")
+        self.add(name, transform(x, ground_top + h / 2, w, h, z=3), sprite("Door on.png" if closed else "Door off.png"),
+                 collider("Floor"),
+                 comp("class Door", original_activate=closed, is_active=closed,
+                      m_textname="Door on.png", m_textname_off="Door off.png"))
+        return name
+
+    def exit(self, x, ground_top, level_name, size=(200, 400)):
+        """The level's exit under an "Exit" sign: touching it moves on to level_name."""
+        name = self._name("exit")
+        self.add(name, transform(x, ground_top + size[1] / 2, size[0], size[1]),
+                 collider("TriggerOnCollision", ghost=True),
+                 comp("class LevelChanger", m_name="LevelChanger", levelName=level_name))
+        w, h = texture_size("Exit.png")
+        self.add(name + " sign", transform(x, ground_top + size[1] + h / 2, w, h, z=3), sprite("Exit.png"))
+        return name
+
+
+def play_level(width, height, music, start=(1500, 400), gloves=False):
+    """A new play level with its player at `start` (the body's centre)."""
+    return PlayLevel(width, height, music, start, gloves)
