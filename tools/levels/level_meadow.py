@@ -22,7 +22,7 @@ from quiblevel import Ref, anim, collider, comp, play_level, sprite, texture_siz
 G = 800           # ground top
 POND = 400        # pond floor top
 UP = 1250         # plateau top
-CEILING = 2200    # underside of the ceiling over the sheep meadow
+CEILING = 2100    # underside of the ceiling over the sheep meadow
 W, H = 14200, 3000
 
 lvl = play_level(W, H, "MUSIC LEVEL1.wav", start=(1450, G + 90), gloves=True)
@@ -67,21 +67,24 @@ for index, (x, y, reach) in enumerate([(3800, 520, 4), (4150, 560, 6)]):
                  Speed=0.1))
 lvl.add("drops", transform(4250, 1900, 40, 56), comp("class Spawner", TimeToSpawn=2.5,
                                                      ObjectToSpawnName="Drop.archetype", Enabled=True))
-lvl.fly(4300, 640)
+lvl.fly(4380, 900)
 lvl.ground(4500, 6000, top=G)
+# The pull keeps its speed: an overhang past the pond stops the flight.
+lvl.wall(4900, 5028, G + 200, H, climbable=False)
 
 # The pipe: the tongue goes into its mouth under the cliff's lip and comes
 # out on the plateau, next to the lever that lights the propulsion point.
-lvl.checkpoint(4900, G)
-lvl.dialogue(5000, 5200, G, G + 400, ["Dialogue pipe.png"])
+lvl.checkpoint(5150, G)
+lvl.dialogue(5250, 5450, G, G + 400, ["Dialogue pipe.png"])
 lvl.ground(6000, 13000, top=UP)
 lvl.add("pipe exit", transform(6150, UP + 70, 160, 140, z=3), sprite("Pipe exit.png"))
-lvl.add("pipe", transform(5900, UP - 100, 200, 200, z=3), sprite("Pipe corner.png"),
+lvl.add("pipe", transform(5900, G + 200, 200, 200, z=3), sprite("Pipe corner.png"),
         collider("PipeCollisionGroup"), comp("class Pipe", exitCogPath=Ref("pipe exit")))
-lvl.add("cliff point", transform(5700, 1420, 110, 110, z=3), sprite("Propulsion point.png", visible=False),
+lvl.add("cliff point", transform(5850, 1380, 110, 110, z=3), sprite("Propulsion point.png", visible=False),
         collider("DisablePropulsion", ghost=True),
         comp("class PropulsionActiv", original_activate=False, m_textname="Propulsion point.png"))
-lever("cliff lever", 6330, UP, ["cliff point"])
+lvl.wall(6200, 6328, UP + 200, H, climbable=False)
+lever("cliff lever", 6400, UP, ["cliff point"])
 
 # Steam: a vent across the plateau, shut off by the lever before it.
 lvl.add("vent", transform(7100, UP + 30, 180, 60, z=3), sprite("Steam vent.png"))
@@ -92,14 +95,15 @@ lvl.platform(7600, UP + 220)
 lvl.fly(7600, UP + 650)
 
 # The sheep meadow, shown whole once the player steps out of the zone; the
-# way over it is a wall and a ceiling too high for the sheep to see.
+# way over it is two steps and a ceiling too high for the sheep to see.
 lvl.add("meadow zoom", transform(7950, UP + 300, 200, 600), collider("TriggerOnCollision", ghost=True),
         comp("class CamZoom", end_pos=[9600, 1700], timerZoomOut=1.0, timerZoomIn=1.0, timerStand=2.0,
              forTheScale=4800, greaterAxis=True))
 lvl.checkpoint(8150, UP)
-lvl.wall(8400, 8528, UP, CEILING + 96)
-lvl.ceiling(8528, 10800, CEILING, CEILING + 96)
-sheep("meadow sheep", 9400, UP, 600)
+lvl.platform(8450, UP + 220)
+lvl.platform(8750, UP + 440, texture="Platform small.png")
+lvl.ceiling(8650, 10800, CEILING, CEILING + 96)
+sheep("meadow sheep", 9600, UP, 500)
 
 # A second sheep on a bridge; the way passes under it, where it cannot see.
 lvl.checkpoint(11000, UP)
