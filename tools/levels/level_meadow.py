@@ -115,9 +115,9 @@ sheep("bridge sheep", 11800, 1700, 400)
 lvl.add("trap door", transform(13200, UP - 30, 400, 60, z=3), sprite("Trap door.png"), collider("Floor"),
         comp("class TrapDoor", original_activate=True, m_textname="Trap door.png"))
 lever("trap door lever", 12800, UP, ["trap door"])
-lvl.wall(13400, W, G, H, climbable=False)
+lvl.wall(13400, W, -200, H, climbable=False)
 lvl.ground(13000, 13400, top=G)
 lvl.fly(12600, UP + 480)
-lvl.exit(13200, G, "Forest.level")
+lvl.exit(13200, G, "Forest.level", size=(200, 250))
 
 lvl.save(os.path.join(sys.argv[1], "Meadow.level"))
