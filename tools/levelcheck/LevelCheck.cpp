@@ -7,7 +7,12 @@
 // groups (their message box), and sprite sheets whose size does not divide
 // into their rows and columns.
 //
-// Usage: levelcheck [--frames N] PATH...   (a PATH is a .level or .archetype file, or a directory of them)
+// A type named with --awaiting (repeatable) is one whose class another branch
+// brings: its missing creator is a note, not a problem, so the gate stays
+// green until that branch lands; once the type is registered the flag does
+// nothing and the tool says it can go.
+//
+// Usage: levelcheck [--frames N] [--awaiting "class T"]... PATH...   (a PATH is a .level or .archetype file, or a directory of them)
 //        levelcheck --defaults              (prints every registered type with its default properties, as JSON)
 // Run it from the folder that holds Data/. Exits 1 when any file has a problem.
 #include "Engine/Audio/AudioBackend.h"
@@ -186,6 +191,18 @@ void CheckLiveObjects(Problems& problems)
         }
 }
 
+std::set<std::string> gAwaitedTypes;
+
+bool IsAwaitedCreator(const RecordedMessageBox& box)
+{
+    if (box.mCaption != "CREATOR FOR COMPONENT NOT FOUND")
+        return false;
+    for (const std::string& type : gAwaitedTypes)
+        if (box.mText.find(Quoted(type)) != std::string::npos)
+            return true;
+    return false;
+}
+
 void CollectBoxes(const char* when, Problems& problems)
 {
     for (const RecordedMessageBox& box : GetRecordedMessageBoxes())
@@ -193,6 +210,11 @@ void CollectBoxes(const char* when, Problems& problems)
         std::string text = box.mText;
         while (!text.empty() && text.back() == '\n')
             text.pop_back();
+        if (IsAwaitedCreator(box))
+        {
+            std::printf("note: awaiting its class: %s\n", text.c_str());
+            continue;
+        }
         problems.push_back(std::string(when) + box.mCaption + ": " + text);
     }
     GetRecordedMessageBoxes().clear();
@@ -288,6 +310,11 @@ int main(int argc, char** argv)
             frames = std::max(0, std::atoi(argv[++i]));
             continue;
         }
+        if (arg == "--awaiting" && i + 1 < argc)
+        {
+            gAwaitedTypes.insert(argv[++i]);
+            continue;
+        }
         std::error_code error;
         if (std::filesystem::is_directory(arg, error))
         {
@@ -310,6 +337,9 @@ int main(int argc, char** argv)
     options.hooks.registerAllComponents = &RegisterAllComponents;
     options.firstLevel = "";
     StartUp(options);
+    for (const std::string& type : gAwaitedTypes)
+        if (ComponentFactory::Instance().IsRegistered(type))
+            std::printf("note: %s is registered now; its --awaiting can go\n", type.c_str());
 
     int failing = 0;
     for (const auto& file : files)

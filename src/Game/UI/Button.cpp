@@ -1,5 +1,7 @@
 #include "Game/UI/Button.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
@@ -73,13 +75,40 @@ bool Button::HitTestScreen() const
            Inside(ui.y, transform->mPosition.y, transform->mScale.y * kScreenHitFactor);
 }
 
+namespace
+{
+std::vector<WeakRef<GameObject>>& ModalOwners()
+{
+    static std::vector<WeakRef<GameObject>> owners;
+    return owners;
+}
+}
+
+void SetModalButtons(std::vector<WeakRef<GameObject>> owners) { ModalOwners() = std::move(owners); }
+
+void ClearModalButtons() { ModalOwners().clear(); }
+
+bool Button::TakesInput() const
+{
+    const auto& owners = ModalOwners();
+    if (owners.empty())
+        return true;
+    return std::any_of(owners.begin(), owners.end(), [this](const WeakRef<GameObject>& owner) {
+        return owner.Get() == mOwner;
+    });
+}
+
 bool Button::IsOnButton(float x, float y) const
 {
+    if (!TakesInput())
+        return false;
     return mOwner->mMode == 2 ? HitTestScreen() : HitTestWorld(x, y);
 }
 
 bool Button::IsHovered() const
 {
+    if (!TakesInput())
+        return false;
     if (mOwner->mMode == 2)
         return HitTestScreen();
     const Vec2 mouse = Input::Instance().GetMouseWorldPosition();

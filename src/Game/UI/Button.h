@@ -7,13 +7,18 @@
 // Colours go to the owner's first Graphics::Renderable (none: skipped). The
 // subclasses in MenuButtons.h supply the actions.
 //
+// While a dialog is open (SetModalButtons), only its own buttons hover and
+// click: a click on the dialog's panel never presses a button drawn under it.
+//
 // Usage: class Quit : public Button { void OnClick() override; ... };
 #pragma once
 
 #include "Engine/Core/Vector.h"
 #include "Engine/Objects/Component.h"
+#include "Engine/Objects/WeakRef.h"
 
 #include <string>
+#include <vector>
 
 struct MouseClickEvent;
 struct MouseReleaseEvent;
@@ -54,7 +59,12 @@ public:
 
 private:
     bool IsOnButton(float x, float y) const;
+    bool TakesInput() const;
 };
+
+// Only the buttons on these objects take input until ClearModalButtons.
+void SetModalButtons(std::vector<WeakRef<GameObject>> owners);
+void ClearModalButtons();
 
 // The pixel-to-UI mapping of HitTestScreen, for a client area of width x height.
 Vec2 ClientToUiSpace(const Vec2& cursor, float width, float height);

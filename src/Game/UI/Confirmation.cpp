@@ -38,7 +38,11 @@ Confirmation::Confirmation()
     mUpdateWhenPaused = true;
 }
 
-Confirmation::~Confirmation() { gGamePaused = false; }
+Confirmation::~Confirmation()
+{
+    gGamePaused = false;
+    ClearModalButtons();
+}
 
 void Confirmation::Initialize()
 {
@@ -64,6 +68,7 @@ void Confirmation::Update()
             mNo = MakeAroundCamera(kNoRow);
             mNoButton = mNo->GetComponent<BoolButton>();
         }
+        SetModalButtons({mYes, mNo});
         exit->mClicked = false;
     }
     if (BoolButton* no = mNoButton.Get(); mNo && no && no->mClicked)
@@ -76,6 +81,7 @@ void Confirmation::Update()
         }
         mNoButton.Reset();
         mYesButton.Reset();
+        ClearModalButtons();
         gGamePaused = false;
         if (GameObject* exitObject = mExitObject.Get())
             exitObject->mMode = 0;

@@ -1,0 +1,90 @@
+// screenshot: loads one level in a real window, lets it run for a few seconds
+// of fixed 60 Hz frames (long enough for a player to land and stand) and saves
+// the last frame as a PNG, so the look of each level can be reviewed. Sound
+// goes to the recording back-end; the window covers its screen, so run it on
+// a 1280 x 720 X server from the repository root.
+//
+// A click at a world point (for a menu, whose camera stays at the origin) can
+// open a dialog half-way through.
+//
+// Usage: xvfb-run -a -s "-screen 0 1280x720x24" screenshot "menu tesk.level" "docs/screenshots/menu tesk.png" [seconds [X Y]]
+#include "Engine/Audio/AudioBackend.h"
+#include "Engine/Audio/RecordingAudio.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/Globals.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Graphics/FrameCapture.h"
+#include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Platform/Clock.h"
+#include "Game/ComponentRegistry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+    {
+        std::fprintf(stderr, "usage: screenshot LEVEL OUTPUT.png [seconds]\n");
+        return 2;
+    }
+    const std::string level = argv[1];
+    const std::string output = argv[2];
+    const double seconds = argc > 3 ? std::atof(argv[3]) : 3.0;
+    const int frames = seconds > 0.0 ? static_cast<int>(seconds * 60.0) : 1;
+    const bool click = argc > 5;
+    const float clickX = click ? static_cast<float>(std::atof(argv[4])) : 0.0f;
+    const float clickY = click ? static_cast<float>(std::atof(argv[5])) : 0.0f;
+
+    // Each read of the clock moves it on, so the frame limiter's wait ends after 1/60 s of fake time.
+    static ManualClock clock(1'000'000, 100);
+    SetClock(&clock);
+    SetAudioBackendFactory([] { return std::unique_ptr<AudioBackend>(std::make_unique<RecordingAudio>()); });
+
+    StartUpOptions options;
+    options.hooks.registerAllComponents = &RegisterAllComponents;
+    options.firstLevel = level;
+    StartUp(options);
+
+    GraphicsSystem& graphics = GraphicsSystem::Instance();
+    if (!graphics.mHasContext)
+    {
+        std::fprintf(stderr, "screenshot: no GL context (is a display set?)\n");
+        ShutDown();
+        return 1;
+    }
+
+    FramePixels frame;
+    for (int i = 0; i < frames; ++i)
+    {
+        if (click && (i == frames / 2 || i == frames / 2 + 1))
+        {
+            const Application& app = Application::Instance();
+            Input& input = Input::Instance();
+            input.mCursor = {app.mClientWidth * (0.5f + clickX / 2560.0f),
+                             app.mClientHeight * (0.5f - clickY / 1440.0f)};
+            input.HandleMessage(i == frames / 2 ? InputMessage::LeftDown : InputMessage::LeftUp, 0);
+        }
+        if (i == frames - 1)
+            graphics.mBeforeSwap = [&frame] {
+                const Application& app = Application::Instance();
+                frame = ReadFramePixels(static_cast<int>(app.mClientWidth), static_cast<int>(app.mClientHeight));
+            };
+        if (!RunFrame())
+            break;
+        graphics.SetClearColor(kClearColor);
+    }
+    graphics.mBeforeSwap = nullptr;
+    ShutDown();
+
+    if (!WriteFramePng(frame, output))
+    {
+        std::fprintf(stderr, "screenshot: could not write %s\n", output.c_str());
+        return 1;
+    }
+    std::printf("%s: %d x %d\n", output.c_str(), frame.mWidth, frame.mHeight);
+    return 0;
+}
