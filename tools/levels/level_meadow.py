@@ -1,5 +1,6 @@
 """Meadow.level: the second play level. It takes the tutorial's moves further
-and brings in one new idea per stretch, each after a checkpoint:
+and brings in one new idea per stretch, with a checkpoint before each hard one
+(the pond, the cliff, the sheep meadow, the bridge):
 
   start -> propulsion point over a fish pond (drops falling into it) ->
   pipe: the tongue goes in, comes out on the plateau and flips the lever that
@@ -9,7 +10,9 @@ and brings in one new idea per stretch, each after a checkpoint:
   trap door down to the exit to Forest.level.
 
 The ground top is y 800 (the player's centre stands at 890); the plateau past
-the cliff is at y 1250. Five flies, each a little off the way.
+the cliff is at y 1250. A propulsion pull keeps its speed after the point, so
+an overhang past each point stops the flight. Five flies, each a little off
+the way.
 
 Usage: python3 tools/levels/level_meadow.py Data/Levels
 """
@@ -61,7 +64,7 @@ lvl._tiles("water", "Water.png", 3500, 4500, POND, POND + 256, z=4)
 lvl.platform(3650, 600, texture="Platform small.png")
 lvl.add("propulsion point", transform(3900, 1130, 110, 110, z=3), sprite("Propulsion point.png"),
         collider("PropulsionObj", ghost=True), comp("class PropulsionObject"))
-for index, (x, y, reach) in enumerate([(3800, 520, 4), (4150, 560, 6)]):
+for index, (x, y, reach) in enumerate([(3600, 520, 4), (4000, 560, 3)]):
     lvl.add("fish %d" % (index + 1), transform(x, y, 120, 70, z=3), sprite("Fish.png"),
             comp("class FishMovement", InitialPosition=[x, y], MaxMovementX=reach * 10, MaxMovementY=reach,
                  Speed=0.1))
