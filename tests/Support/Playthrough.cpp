@@ -1,6 +1,7 @@
 #include "Support/Playthrough.h"
 
 #include "Engine/Core/Engine.h"
+#include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Levels/Collectibles.h"
@@ -107,6 +108,9 @@ public:
         if (dialogueOpen && !mDialogueWasOpen)
             ++mReport->mDialogues;
         mDialogueWasOpen = dialogueOpen;
+        if (gGamePaused && !mWasPaused)
+            ++mReport->mPauses;
+        mWasPaused = gGamePaused;
         LevelManager& levels = LevelManager::Instance();
         if (!levels.mPending || mReport->mLevelChangeRequested)
             return;
@@ -123,6 +127,7 @@ public:
 
 private:
     bool mDialogueWasOpen = false;
+    bool mWasPaused = false;
 };
 
 std::string Describe(int frame, const PlaythroughStep& step)
@@ -140,6 +145,8 @@ std::string Describe(int frame, const PlaythroughStep& step)
     out << ", collected " << gCollectedCount;
     if (FindObjectByName("dialogue"))
         out << ", dialogue open";
+    if (gGamePaused)
+        out << ", paused";
     return out.str();
 }
 }
@@ -235,8 +242,6 @@ std::string PlaythroughReport::Trace() const
 }
 
 std::string PlaythroughDirectory() { return std::string(QUIB_TEST_DIR) + "/Fixtures/Playthroughs/"; }
-
-void PlaythroughFixture::SetUp() { TongueFixture::SetUp(); }
 
 void PlaythroughFixture::TearDown()
 {

@@ -1,7 +1,7 @@
 // Playthrough: plays a shipped level headless from a recorded input script
 // and reports what happened: whether and where the level asked to go next
 // (the run stops there, without loading that level), the collect counts and
-// the HUD's digits at that moment, deaths, checkpoints and dialogues.
+// the HUD's digits at that moment, deaths, checkpoints, dialogues and pauses.
 //
 // A script is a text file of lines "frames keys mouse buttons", each held for
 // that many frames ('#' starts a comment):
@@ -71,6 +71,8 @@ struct PlaythroughReport
     int mCheckpoints = 0;
     // Dialogue boxes opened (an object named "dialogue" appearing).
     int mDialogues = 0;
+    // Times the game went into pause.
+    int mPauses = 0;
     std::string mError;
     // One line per script step: where the player was when it ended.
     std::vector<std::string> mTrace;
@@ -81,7 +83,6 @@ struct PlaythroughReport
 class PlaythroughFixture : public TongueFixture
 {
 protected:
-    void SetUp() override;
     void TearDown() override;
 
     // Loads the level from the directory, plays the script (a path under

@@ -338,6 +338,27 @@ def drop():
     return c.result()
 
 
+def fish(w=120, h=70):
+    c = Canvas(w, h)
+    body = (250, 150, 60)
+    c.part([P([(8, 12), (30, 35), (8, 58)])], shade(body, 0.85), sd=2)
+    c.part([E(70, 35, 44, 24)], body, sd=3)
+    c.part([P([(58, 14), (78, 4), (88, 16)])], shade(body, 0.85), ow=2, sd=2)
+    c.flat([E(96, 29, 6, 6)], (255, 255, 255))
+    c.flat([E(98, 29, 3, 3)], OUTLINE)
+    c.line([(60, 22), (54, 35), (60, 48)], 2.5, shade(body, 0.7))
+    return c.result()
+
+
+def water(w=512, h=256):
+    c = Canvas(w, h, ss=2)
+    c.flat([R(0, 0, w, h)], (70, 140, 200, 170))
+    for k in range(8):
+        x = (k + 0.5) * w / 8
+        c.line([(x - 22, 14 + 6 * (k % 2)), (x, 8 + 6 * (k % 2)), (x + 22, 14 + 6 * (k % 2))], 3, (200, 232, 250, 220))
+    return c.result()
+
+
 def build(out):
     res = {"Drop.png": drop()}
     res["Ground.png"] = tile_ground()
@@ -367,6 +388,8 @@ def build(out):
     res["Pipe exit.png"] = pipe_exit()
     res["Pipe corner.png"] = pipe_corner()
     res["Propulsion point.png"] = propulsion_point()
+    res["Fish.png"] = fish()
+    res["Water.png"] = water()
     res["Fly.png"] = fly_frame(0.0)
     res["Fly anim.png"] = sheet([fly_frame(0.5 * math.sin(2 * math.pi * i / 4)) for i in range(4)], 1, 4)
     res["Camouflage fly.png"] = fly_frame(0.0, camo=True)

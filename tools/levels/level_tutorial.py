@@ -24,7 +24,7 @@ W, H = 11600, 3200
 lvl = play_level(W, H, "MUSIC LEVEL1.wav", start=(1450, G + 90))
 
 # The way: ground to the climbing wall, then the plateau; walls at both ends.
-lvl.ground(0, 8400, top=G)
+lvl.ground(0, 8528, top=G)
 lvl.wall(0, 300, G, H, climbable=False)
 lvl.ground(8528, W, top=PLATEAU)
 lvl.wall(W - 300, W, PLATEAU, H, climbable=False)

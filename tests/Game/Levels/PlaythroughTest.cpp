@@ -32,6 +32,7 @@ struct ShortRun
     bool mReachesExit;
     int mCollected;
     int mCheckpoints;
+    int mDeaths;
 };
 
 class PlaythroughRuns : public PlaythroughFixture, public ::testing::WithParamInterface<ShortRun>
@@ -51,14 +52,15 @@ TEST_P(PlaythroughRuns, ReportWhatHappened)
     EXPECT_EQ(report.mHudCount, run.mCollected);
     EXPECT_EQ(report.mCheckpoints, run.mCheckpoints);
     EXPECT_EQ(report.mLevelTotal, 1);
+    EXPECT_EQ(report.mDeaths, run.mDeaths);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Course, PlaythroughRuns,
-    ::testing::Values(ShortRun{"StandingStill", "200 - - -", false, 0, 0},
-                      ShortRun{"WalkingAway", "300 A - -", false, 0, 0},
+    ::testing::Values(ShortRun{"StandingStill", "200 - - -", false, 0, 0, 0},
+                      ShortRun{"IntoTheLaser", "60 A - -\n400 - - -", false, 0, 0, 1},
                       // Aimed from the player's centre at the fly above and ahead.
-                      ShortRun{"FlyOnly", "20 - - -\n1 - @350,260 L\n60 - - -", false, 1, 0},
-                      ShortRun{"CheckpointOnly", "20 - - -\n150 D - -", false, 0, 1},
-                      ShortRun{"StraightToTheExit", "20 - - -\n900 D - -", true, 0, 1}),
+                      ShortRun{"FlyOnly", "20 - - -\n1 - @350,260 L\n60 - - -", false, 1, 0, 0},
+                      ShortRun{"CheckpointOnly", "20 - - -\n150 D - -", false, 0, 1, 0},
+                      ShortRun{"StraightToTheExit", "20 - - -\n900 D - -", true, 0, 1, 0}),
     [](const auto& info) { return std::string(info.param.mName); });

@@ -28,7 +28,8 @@ struct Spot
 }
 
 // Screenshots of the tutorial at a 16:9 window: the player standing at the
-// start, on the ledge under the ceiling and on the plateau. Every pixel must
+// start, by the lever, at the foot of the wall, on the ledge under the
+// ceiling, on the plateau and by the exit. Every pixel must
 // come from the level (the backgrounds cover the whole view at every place
 // the camera can go), so the clear colour is set to pure magenta first.
 class TutorialGLTest : public GLFixture, public ::testing::WithParamInterface<Spot>
@@ -97,6 +98,7 @@ TEST_P(TutorialGLTest, ViewIsCoveredWherever)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialGLTest,
-                         ::testing::Values(Spot{"start", 1450, 890}, Spot{"ledge", 7000, 1840},
+                         ::testing::Values(Spot{"start", 1450, 890}, Spot{"lever", 5300, 890}, Spot{"wall", 8200, 890},
+                                           Spot{"ledge", 7000, 1840},
                                            Spot{"plateau", 10000, 1590}, Spot{"exit", 10700, 1590}),
                          [](const auto& info) { return std::string(info.param.mName); });

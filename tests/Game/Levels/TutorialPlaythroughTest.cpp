@@ -26,6 +26,7 @@ TEST_F(TutorialPlaythroughTest, RecordedRunReachesTheMeadowWithEveryFly)
     EXPECT_EQ(report.mDeaths, 0);
     // Every page: walk, tongue, jump, lever, climb, ceiling, pause.
     EXPECT_EQ(report.mDialogues, 7) << report.Trace();
+    EXPECT_EQ(report.mPauses, 1);
     EXPECT_EQ(PlayCount("MUSIC LEVEL1.wav"), 1);
     // The way through asks for every move the pages teach.
     for (const char* state : {"MoveRight_State", "MoveLeft_State", "Elevating_Jump_State", "Falling_Jump_State",
