@@ -42,3 +42,10 @@ struct OnCollisionEnded : CollisionEvent
 {
     using CollisionEvent::CollisionEvent;
 };
+
+class EventHandlerMap;
+
+// Subscribes a map to the three collision events, or takes one subscription
+// of each away again (the usual pair of a component's Initialize and destructor).
+void SubscribeCollisionEvents(EventHandlerMap& map);
+void UnsubscribeCollisionEvents(EventHandlerMap& map);

@@ -18,10 +18,7 @@ Checkpoint::~Checkpoint()
 {
     if (!mOwner)
         return;
-    EventDispatcher& dispatcher = EventDispatcher::Instance();
-    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
-    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
-    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+    UnsubscribeCollisionEvents(mOwner->mEvents);
 }
 
 void Checkpoint::Initialize()
@@ -31,10 +28,7 @@ void Checkpoint::Initialize()
     mOwner->mEvents.RegisterHandler(this, &Checkpoint::OnTouch);
     mOwner->mEvents.RegisterHandler(this, &Checkpoint::OnStay);
     mOwner->mEvents.RegisterHandler(this, &Checkpoint::OnLeave);
-    EventDispatcher& dispatcher = EventDispatcher::Instance();
-    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
-    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
-    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+    SubscribeCollisionEvents(mOwner->mEvents);
 }
 
 void Checkpoint::OnTouch(OnCollisionStarted* event)

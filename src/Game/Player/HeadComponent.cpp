@@ -93,10 +93,7 @@ HeadComponent::~HeadComponent()
 {
     if (!mOwner)
         return;
-    EventDispatcher& dispatcher = EventDispatcher::Instance();
-    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
-    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
-    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+    UnsubscribeCollisionEvents(mOwner->mEvents);
 }
 
 void HeadComponent::Initialize()
@@ -110,10 +107,7 @@ void HeadComponent::Initialize()
         return;
     mOwner->mEvents.RegisterHandler(this, &HeadComponent::OnStarted);
     mOwner->mEvents.RegisterHandler(this, &HeadComponent::OnEnded);
-    EventDispatcher& dispatcher = EventDispatcher::Instance();
-    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
-    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
-    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+    SubscribeCollisionEvents(mOwner->mEvents);
 }
 
 GameObject* HeadComponent::PlayerObject() const

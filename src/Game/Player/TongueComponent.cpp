@@ -67,10 +67,7 @@ TongueComponent::~TongueComponent()
 {
     if (!mOwner)
         return;
-    EventDispatcher& dispatcher = EventDispatcher::Instance();
-    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
-    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
-    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+    UnsubscribeCollisionEvents(mOwner->mEvents);
 }
 
 void TongueComponent::Initialize()
@@ -99,10 +96,7 @@ void TongueComponent::Initialize()
     mOwner->mEvents.RegisterHandler(this, &TongueComponent::OnHit);
     mOwner->mEvents.RegisterHandler(this, &TongueComponent::OnTouch);
     mOwner->mEvents.RegisterHandler(this, &TongueComponent::OnLeave);
-    EventDispatcher& dispatcher = EventDispatcher::Instance();
-    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
-    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
-    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+    SubscribeCollisionEvents(mOwner->mEvents);
 }
 
 void TongueComponent::PlaceSprites()

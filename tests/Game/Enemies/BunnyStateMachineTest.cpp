@@ -99,12 +99,12 @@ TEST_F(BunnyTest, RouteRunsByIndexAndEqualIndexesByRegistration)
         int index;
         float x;
     };
-    for (const NodeSpec& spec : {NodeSpec{1, 100.0f}, NodeSpec{0, 200.0f}, NodeSpec{1, 300.0f}})
+    for (const NodeSpec& wanted : {NodeSpec{1, 100.0f}, NodeSpec{0, 200.0f}, NodeSpec{1, 300.0f}})
     {
         GameObject* marker = GameObjectManager::Instance().CreateObject("marker", true);
-        marker->mTransform->mPosition = {spec.x, 0.0f};
+        marker->mTransform->mPosition = {wanted.x, 0.0f};
         auto* node = marker->AddComponent<BunnyNode>();
-        node->index = spec.index;
+        node->index = wanted.index;
         node->bunnyCogPath.mId = mBunnyObject->mId;
     }
     Step();
