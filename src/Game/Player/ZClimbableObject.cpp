@@ -30,14 +30,19 @@ void ZClimbableObject::Update()
         collider->isGhost = true;
 }
 
-void ZClimbableObject::OnEnter(OnCollisionStarted* event)
+StateMachine* ZClimbableObject::TouchingPlayersMachine(const CollisionEvent* event)
 {
     if (!mPlayer)
         mPlayer = FindObjectByName("player");
     GameObject* player = mPlayer.Get();
     if (!player || !TouchesPlayer(event))
-        return;
-    if (auto* machine = player->GetComponent<StateMachine>())
+        return nullptr;
+    return player->GetComponent<StateMachine>();
+}
+
+void ZClimbableObject::OnEnter(OnCollisionStarted* event)
+{
+    if (StateMachine* machine = TouchingPlayersMachine(event))
     {
         machine->ChangeState<PlayerSM::ZClimb_State>();
         if (auto* climb = machine->GetState<PlayerSM::ZClimb_State>())
@@ -47,11 +52,6 @@ void ZClimbableObject::OnEnter(OnCollisionStarted* event)
 
 void ZClimbableObject::OnLeave(OnCollisionEnded* event)
 {
-    if (!mPlayer)
-        mPlayer = FindObjectByName("player");
-    GameObject* player = mPlayer.Get();
-    if (!player || !TouchesPlayer(event))
-        return;
-    if (auto* machine = player->GetComponent<StateMachine>())
+    if (StateMachine* machine = TouchingPlayersMachine(event))
         machine->ChangeState<PlayerSM::Idle_State>();
 }

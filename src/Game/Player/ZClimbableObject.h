@@ -12,6 +12,9 @@ struct OnCollisionStarted;
 struct OnCollisionPersisted;
 struct OnCollisionEnded;
 
+class StateMachine;
+struct CollisionEvent;
+
 class ZClimbableObject : public Component
 {
 public:
@@ -25,4 +28,8 @@ public:
 
     WeakRef<GameObject> mSurface;
     WeakRef<GameObject> mPlayer;
+
+private:
+    // The player's machine when the contact is the player's, else null.
+    StateMachine* TouchingPlayersMachine(const CollisionEvent* event);
 };
