@@ -10,6 +10,9 @@ QUIB_BUILD_PACKAGES=(
   libjsoncpp-dev libstb-dev libimgui-dev libgtest-dev
 )
 
+# Only scripts/bench needs these: Google Benchmark and the libraries we measure against.
+QUIB_BENCH_PACKAGES=(libbenchmark-dev libbox2d-dev libchipmunk-dev libsfml-dev)
+
 quib_missing_packages() {
   local missing=()
   for package in "$@"; do
