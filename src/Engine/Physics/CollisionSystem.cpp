@@ -8,6 +8,8 @@
 #include "Engine/Physics/Transform2D.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace
 {
@@ -33,11 +35,61 @@ void EraseContacts(std::vector<ContactRecord>& records, const Collider* collider
 // A static body is immovable even before its first Update has zeroed its inverse mass.
 float EffectiveInverseMass(const RigidBody* body) { return body && !body->isStatic ? body->mInvMass : 0.0f; }
 
-bool HasPair(const std::vector<ContactRecord>& records, const ContactRecord& record)
+// The unordered pairs of a list of records, for look-ups in constant time: with hundreds of contacts a
+// scan of the other list per record costs more than the whole broadphase.
+class PairSet
 {
-    return std::any_of(records.begin(), records.end(),
-                       [&record](const ContactRecord& r) { return r.SamePair(record); });
-}
+public:
+    explicit PairSet(const std::vector<ContactRecord>& records)
+    {
+        size_t size = 16;
+        while (size < records.size() * 2)
+            size *= 2;
+        mSlots.resize(size);
+        mMask = size - 1;
+        for (const ContactRecord& record : records)
+        {
+            const Key key = KeyOf(record);
+            size_t slot = Hash(key) & mMask;
+            while (mSlots[slot].mUsed && mSlots[slot].mKey != key)
+                slot = (slot + 1) & mMask;
+            mSlots[slot] = {key, true};
+        }
+    }
+
+    // The same two colliders in either order.
+    bool Contains(const ContactRecord& record) const
+    {
+        const Key key = KeyOf(record);
+        for (size_t slot = Hash(key) & mMask; mSlots[slot].mUsed; slot = (slot + 1) & mMask)
+            if (mSlots[slot].mKey == key)
+                return true;
+        return false;
+    }
+
+private:
+    using Key = std::pair<uintptr_t, uintptr_t>;
+    struct Slot
+    {
+        Key mKey{0, 0};
+        bool mUsed = false;
+    };
+
+    static Key KeyOf(const ContactRecord& record)
+    {
+        const auto a = reinterpret_cast<uintptr_t>(record.mColliderA);
+        const auto b = reinterpret_cast<uintptr_t>(record.mColliderB);
+        return a < b ? Key{a, b} : Key{b, a};
+    }
+    static size_t Hash(const Key& key)
+    {
+        const uint64_t h = (key.first * 0x9E3779B97F4A7C15ull) ^ (key.second * 0xC2B2AE3D27D4EB4Full);
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+
+    std::vector<Slot> mSlots;
+    size_t mMask = 0;
+};
 
 template <typename E>
 void SendToBoth(const ContactRecord& record)
@@ -66,6 +118,15 @@ void CollisionSystem::Remove(Collider* collider)
 
 void CollisionSystem::Step()
 {
+    if (mUseBroadphase)
+        mBroadphase.Run(mDynamicColliders, mStaticColliders, [this](Collider* a, Collider* b) { return TestPair(a, b); });
+    else
+        TestAllPairs();
+    SendEvents();
+}
+
+void CollisionSystem::TestAllPairs()
+{
     for (size_t i = 0; i < mDynamicColliders.size(); ++i)
     {
         Collider* a = mDynamicColliders[i];
@@ -78,31 +139,30 @@ void CollisionSystem::Step()
             if (Testable(b))
                 TestPair(a, b);
     }
-    SendEvents();
 }
 
-void CollisionSystem::TestPair(Collider* a, Collider* b)
+bool CollisionSystem::TestPair(Collider* a, Collider* b)
 {
     if (!a->mAlive || !b->mAlive)
-        return;
+        return false;
     CollisionRelation relation = GetRelation(a->mGroup.mBit | b->mGroup.mBit);
     if (relation == CollisionRelation::Ignore)
-        return;
+        return false;
     if (a->isGhost || b->isGhost)
         relation = CollisionRelation::Overlap;
 
     const PairTest test = mTests[static_cast<size_t>(a->mShape | b->mShape) % mTests.size()];
     if (!test)
-        return;
+        return false;
     const WorldBox boxA = a->GetWorldBox();
     const WorldBox boxB = b->GetWorldBox();
     const bool solid = relation == CollisionRelation::Collide;
     Manifold manifold;
     if (!test(boxA, boxB, solid ? &manifold : nullptr))
-        return;
+        return false;
     mContacts.push_back({a, b, manifold.mContactPoint, manifold.mNormal, manifold.mDepth});
     if (!solid)
-        return;
+        return false;
 
     RigidBody* bodyA = a->GetBody();
     RigidBody* bodyB = b->GetBody();
@@ -110,7 +170,7 @@ void CollisionSystem::TestPair(Collider* a, Collider* b)
     const float iB = EffectiveInverseMass(bodyB);
     const float s = iA + iB;
     if (s == 0.0f)
-        return;
+        return false;
     const Vec2& n = manifold.mNormal;
     a->mOwner->mTransform->mPosition -= n * (manifold.mDepth * iA / s);
     b->mOwner->mTransform->mPosition += n * (manifold.mDepth * iB / s);
@@ -119,7 +179,7 @@ void CollisionSystem::TestPair(Collider* a, Collider* b)
     const Vec2 velocityB = bodyB ? bodyB->mVelocity : Vec2{};
     const float r = Dot(velocityB - velocityA, n);
     if (r >= 0.0f)
-        return;
+        return true;
     if (bodyA)
     {
         const float jA = -(1.0f + bodyA->mRestitution) * r / s;
@@ -130,6 +190,7 @@ void CollisionSystem::TestPair(Collider* a, Collider* b)
         const float jB = -(1.0f + bodyB->mRestitution) * r / s;
         bodyB->mVelocity += n * (jB * iB * iB / s);
     }
+    return true;
 }
 
 void CollisionSystem::SendEvents()
@@ -137,12 +198,14 @@ void CollisionSystem::SendEvents()
     // Copies: a handler may create colliders, and records are small.
     const std::vector<ContactRecord> previous = mPreviousContacts;
     const std::vector<ContactRecord> current = mContacts;
+    const PairSet previousPairs(previous);
+    const PairSet currentPairs(current);
     for (const ContactRecord& record : previous)
-        if (!HasPair(current, record))
+        if (!currentPairs.Contains(record))
             SendToBoth<OnCollisionEnded>(record);
     for (const ContactRecord& record : current)
     {
-        if (HasPair(previous, record))
+        if (previousPairs.Contains(record))
             SendToBoth<OnCollisionPersisted>(record);
         else
             SendToBoth<OnCollisionStarted>(record);
@@ -183,6 +246,7 @@ void CollisionSystem::ClearColliderLists()
 {
     mStaticColliders.clear();
     mDynamicColliders.clear();
+    mBroadphase.Forget();
 }
 
 void CollisionSystem::ResetLevelSettings()

@@ -10,6 +10,9 @@
 // whose body changed isStatic. Static colliders are never tested against each
 // other; colliders of disabled objects (mode 3) are not tested at all.
 //
+// Step finds its pairs through a Broadphase; TestAllPairs is the plain loop it
+// must match.
+//
 // Frame order: Step, RollOverContacts (this step's contacts become the
 // previous ones), object updates, ..., MaintainLists.
 //
@@ -18,6 +21,7 @@
 
 #include "Engine/Core/Singleton.h"
 #include "Engine/Physics/BoxIntersection.h"
+#include "Engine/Physics/Broadphase.h"
 #include "Engine/Physics/CollisionGroup.h"
 #include "Engine/Physics/ContactRecord.h"
 
@@ -38,6 +42,9 @@ public:
 
     // Detection, resolution and events.
     void Step();
+    // The pair loop of Step without the broadphase: every moving collider against every later moving one and
+    // every static one. Step hands the broadphase's pairs to the same test in the same order.
+    void TestAllPairs();
     void RollOverContacts();
     void MaintainLists();
     void ClearPreviousContacts();
@@ -51,11 +58,15 @@ public:
     std::array<PairTest, 8> mTests{};
     std::vector<ContactRecord> mContacts;
     std::vector<ContactRecord> mPreviousContacts;
+    // False: Step tests all pairs (the reference the broadphase is checked against).
+    bool mUseBroadphase = true;
+    Broadphase mBroadphase;
 
 private:
     friend class ISingleton<CollisionSystem>;
     CollisionSystem() { ResetLevelSettings(); }
 
-    void TestPair(Collider* a, Collider* b);
+    // True when it pushed the two objects apart.
+    bool TestPair(Collider* a, Collider* b);
     void SendEvents();
 };

@@ -1,0 +1,316 @@
+#include "Engine/Physics/Broadphase.h"
+
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Transform2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Far above the rounding of either pair test (a few float ulps of the centres and sizes involved).
+constexpr float kRelativeSlack = 1e-5f;
+constexpr float kAbsoluteSlack = 1e-6f;
+// Room for a moving box to be pushed around within a step before it needs to be looked up again.
+constexpr float kMovingMargin = 0.125f;
+
+Bounds Fatten(const Bounds& b)
+{
+    if (!b.IsFinite())
+        return Bounds::Everywhere();
+    const float m = kMovingMargin * std::max(b.mMaxX - b.mMinX, b.mMaxY - b.mMinY) + kAbsoluteSlack;
+    const Bounds fat{b.mMinX - m, b.mMinY - m, b.mMaxX + m, b.mMaxY + m};
+    return fat.IsFinite() ? fat : Bounds::Everywhere();
+}
+
+using TransformIndex = std::pair<const Transform2D*, uint32_t>;
+
+bool ByTransform(const TransformIndex& a, const TransformIndex& b) { return std::less<>()(a.first, b.first); }
+
+// Marks every index whose transform appears more than once in the sorted list.
+template <typename Mark>
+void MarkShared(const std::vector<TransformIndex>& sorted, Mark&& mark)
+{
+    for (size_t k = 1; k < sorted.size(); ++k)
+        if (sorted[k].first == sorted[k - 1].first)
+        {
+            mark(sorted[k - 1].second);
+            mark(sorted[k].second);
+        }
+}
+}
+
+bool IsTestableCollider(const Collider* collider)
+{
+    return collider->mAlive && collider->mOwner && collider->mOwner->mMode != 3 && collider->mOwner->mTransform;
+}
+
+Bounds ConservativeBounds(const Collider* collider)
+{
+    const WorldBox box = collider->GetWorldBox();
+    if (!std::isfinite(box.mAngle))
+        return Bounds::Everywhere();
+    const float hx = std::fabs(box.mSize.x) / 2.0f;
+    const float hy = std::fabs(box.mSize.y) / 2.0f;
+    float ex = hx, ey = hy;
+    // A box with an angle may meet an axis-aligned partner (angle unread) or a rotated one: cover both.
+    if (box.mAngle != 0.0f)
+    {
+        const float c = std::fabs(std::cos(box.mAngle));
+        const float s = std::fabs(std::sin(box.mAngle));
+        ex = std::max(hx, c * hx + s * hy);
+        ey = std::max(hy, s * hx + c * hy);
+    }
+    const float slack = kRelativeSlack * (std::fabs(box.mCenter.x) + std::fabs(box.mCenter.y) + ex + ey) + kAbsoluteSlack;
+    const Bounds b{box.mCenter.x - ex - slack, box.mCenter.y - ey - slack, box.mCenter.x + ex + slack,
+                   box.mCenter.y + ey + slack};
+    return b.IsFinite() ? b : Bounds::Everywhere();
+}
+
+void Broadphase::Forget()
+{
+    mStaticValid = false;
+    mStaticSnapshot.clear();
+}
+
+uint32_t Broadphase::NextStamp()
+{
+    if (++mStamp == 0)
+    {
+        std::fill(mStaticStamp.begin(), mStaticStamp.end(), 0u);
+        std::fill(mDynamicStamp.begin(), mDynamicStamp.end(), 0u);
+        mStamp = 1;
+    }
+    return mStamp;
+}
+
+void Broadphase::RebuildStatics(const std::vector<Collider*>& statics)
+{
+    ++mStaticBuilds;
+    const size_t count = statics.size();
+    mStaticSnapshot = statics;
+    mStaticTransform.assign(count, nullptr);
+    mStaticGridded.assign(count, Bounds::Everywhere());
+    mStaticShared.assign(count, 0);
+    std::vector<uint8_t> include(count, 0);
+    mStaticByTransform.clear();
+    for (size_t s = 0; s < count; ++s)
+    {
+        const Collider* collider = statics[s];
+        const Transform2D* transform = collider->mOwner ? collider->mOwner->mTransform : nullptr;
+        mStaticTransform[s] = transform;
+        if (!transform)
+            continue;
+        mStaticGridded[s] = ConservativeBounds(collider);
+        include[s] = 1;
+        mStaticByTransform.emplace_back(transform, static_cast<uint32_t>(s));
+    }
+    mStaticGrid.Build(mStaticGridded, include, mStaticInGrid);
+    std::sort(mStaticByTransform.begin(), mStaticByTransform.end(), ByTransform);
+    MarkShared(mStaticByTransform, [this](uint32_t s) { mStaticShared[s] = 1; });
+    mStaticValid = true;
+}
+
+void Broadphase::SyncStatics(const std::vector<Collider*>& statics)
+{
+    if (!mStaticValid || statics.size() != mStaticSnapshot.size() ||
+        !std::equal(statics.begin(), statics.end(), mStaticSnapshot.begin()))
+        RebuildStatics(statics);
+
+    const size_t count = statics.size();
+    mStaticPlace.resize(count);
+    mStaticBounds.resize(count);
+    mStaticStamp.resize(count, 0);
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        size_t loose = 0;
+        bool rebuild = false;
+        for (size_t s = 0; s < count; ++s)
+        {
+            const Collider* collider = statics[s];
+            if (!IsTestableCollider(collider))
+            {
+                mStaticPlace[s] = Place::Skip;
+                continue;
+            }
+            if (collider->mOwner->mTransform != mStaticTransform[s])
+            {
+                rebuild = true;
+                break;
+            }
+            const Bounds b = ConservativeBounds(collider);
+            mStaticBounds[s] = b;
+            if (mStaticShared[s])
+                mStaticPlace[s] = Place::Always;
+            else if (mStaticInGrid[s] && mStaticGridded[s].Contains(b))
+                mStaticPlace[s] = Place::Grid;
+            else
+            {
+                mStaticPlace[s] = Place::Loose;
+                ++loose;
+            }
+        }
+        // Many statics that moved since the grid was built: grid them where they are now.
+        if (attempt == 0 && (rebuild || loose > 32 + count / 8))
+        {
+            RebuildStatics(statics);
+            continue;
+        }
+        break;
+    }
+}
+
+void Broadphase::PrepareDynamics(const std::vector<Collider*>& dynamics)
+{
+    const size_t count = dynamics.size();
+    mDynamicPlace.assign(count, Place::Skip);
+    mDynamicBounds.resize(count);
+    mDynamicStamp.resize(count, 0);
+    mDynamicInclude.assign(count, 0);
+    mDynamicByTransform.clear();
+    for (size_t j = 0; j < count; ++j)
+    {
+        const Collider* collider = dynamics[j];
+        if (!IsTestableCollider(collider))
+            continue;
+        mDynamicPlace[j] = Place::Grid;
+        mDynamicBounds[j] = Fatten(ConservativeBounds(collider));
+        mDynamicByTransform.emplace_back(collider->mOwner->mTransform, static_cast<uint32_t>(j));
+    }
+
+    // Colliders on one transform move together: none of them can be found by stored bounds.
+    std::sort(mDynamicByTransform.begin(), mDynamicByTransform.end(), ByTransform);
+    MarkShared(mDynamicByTransform, [this](uint32_t j) { mDynamicPlace[j] = Place::Always; });
+    if (!mStaticByTransform.empty())
+        for (const TransformIndex& entry : mDynamicByTransform)
+        {
+            auto range = std::equal_range(mStaticByTransform.begin(), mStaticByTransform.end(),
+                                          TransformIndex{entry.first, 0}, ByTransform);
+            for (auto it = range.first; it != range.second; ++it)
+            {
+                mDynamicPlace[entry.second] = Place::Always;
+                if (mStaticPlace[it->second] != Place::Skip)
+                    mStaticPlace[it->second] = Place::Always;
+            }
+        }
+
+    for (size_t j = 0; j < count; ++j)
+        mDynamicInclude[j] = mDynamicPlace[j] == Place::Grid;
+    mDynamicGrid.Build(mDynamicBounds, mDynamicInclude, mDynamicInserted);
+    for (size_t j = 0; j < count; ++j)
+        if (mDynamicPlace[j] == Place::Grid && !mDynamicInserted[j])
+            mDynamicPlace[j] = Place::Loose;
+}
+
+void Broadphase::Query(const Bounds& box, uint32_t after)
+{
+    mCandidates.clear();
+    const uint32_t stamp = NextStamp();
+    const uint32_t dynamicCount = mDynamicCount;
+    mStaticGrid.Query(box, [&](uint32_t s) {
+        if (mStaticStamp[s] == stamp)
+            return;
+        mStaticStamp[s] = stamp;
+        if (mStaticPlace[s] == Place::Grid && dynamicCount + s > after && mStaticGridded[s].Overlaps(box))
+            mCandidates.push_back(dynamicCount + s);
+    });
+    mDynamicGrid.Query(box, [&](uint32_t j) {
+        if (j <= after || mDynamicStamp[j] == stamp)
+            return;
+        mDynamicStamp[j] = stamp;
+        if (mDynamicPlace[j] == Place::Grid && mDynamicBounds[j].Overlaps(box))
+            mCandidates.push_back(j);
+    });
+    for (uint32_t key : mLoose)
+    {
+        if (key <= after)
+            continue;
+        const Bounds& b = key < dynamicCount ? mDynamicBounds[key] : mStaticBounds[key - dynamicCount];
+        if (b.Overlaps(box))
+            mCandidates.push_back(key);
+    }
+    for (uint32_t key : mAlways)
+        if (key > after)
+            mCandidates.push_back(key);
+    std::sort(mCandidates.begin(), mCandidates.end());
+}
+
+void Broadphase::Moved(uint32_t key, const Collider* collider)
+{
+    const Bounds now = ConservativeBounds(collider);
+    if (key < mDynamicCount)
+    {
+        Place& place = mDynamicPlace[key];
+        if (place == Place::Grid && mDynamicBounds[key].Contains(now))
+            return;
+        if (place == Place::Grid)
+        {
+            place = Place::Loose;
+            mLoose.push_back(key);
+        }
+        if (place == Place::Loose)
+            mDynamicBounds[key] = Fatten(now);
+        return;
+    }
+    const uint32_t s = key - mDynamicCount;
+    Place& place = mStaticPlace[s];
+    if (place == Place::Grid && mStaticGridded[s].Contains(now))
+        return;
+    if (place == Place::Grid)
+    {
+        place = Place::Loose;
+        mLoose.push_back(key);
+    }
+    if (place == Place::Loose)
+        mStaticBounds[s] = now;
+}
+
+void Broadphase::Run(const std::vector<Collider*>& dynamics, const std::vector<Collider*>& statics,
+                     const PairTest& test)
+{
+    mCandidatePairs = 0;
+    mDynamicCount = static_cast<uint32_t>(dynamics.size());
+    SyncStatics(statics);
+    PrepareDynamics(dynamics);
+
+    mLoose.clear();
+    mAlways.clear();
+    auto list = [this](Place place, uint32_t key) {
+        if (place == Place::Loose)
+            mLoose.push_back(key);
+        else if (place == Place::Always)
+            mAlways.push_back(key);
+    };
+    for (uint32_t j = 0; j < mDynamicCount; ++j)
+        list(mDynamicPlace[j], j);
+    for (size_t s = 0; s < statics.size(); ++s)
+        list(mStaticPlace[s], mDynamicCount + static_cast<uint32_t>(s));
+
+    for (uint32_t i = 0; i < mDynamicCount; ++i)
+    {
+        if (mDynamicPlace[i] == Place::Skip)
+            continue;
+        Collider* a = dynamics[i];
+        Bounds query = Fatten(ConservativeBounds(a));
+        Query(query, i);
+        size_t n = 0;
+        while (n < mCandidates.size())
+        {
+            const uint32_t key = mCandidates[n++];
+            Collider* b = key < mDynamicCount ? dynamics[key] : statics[key - mDynamicCount];
+            ++mCandidatePairs;
+            if (!test(a, b))
+                continue;
+            Moved(key, b);
+            const Bounds now = ConservativeBounds(a);
+            if (!query.Contains(now))
+            {
+                // A was pushed out of what it asked for: ask again for the pairs still to come.
+                query = Fatten(now);
+                Query(query, key);
+                n = 0;
+            }
+        }
+    }
+}
