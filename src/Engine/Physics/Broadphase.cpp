@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -38,6 +39,16 @@ void MarkShared(const std::vector<TransformIndex>& sorted, Mark&& mark)
             mark(sorted[k - 1].second);
             mark(sorted[k].second);
         }
+}
+
+// The numbers a world box is made of (Collider::GetWorldBox), compared bit for bit to find boxes that moved.
+void ReadNumbers(const Collider* collider, const Transform2D* owner, float numbers[10])
+{
+    const Transform2D& offset = collider->colliderTransform;
+    const float values[10] = {owner->mPosition.x, owner->mPosition.y, owner->mScale.x,  owner->mScale.y,
+                              owner->mAngle,      offset.mPosition.x, offset.mPosition.y, offset.mScale.x,
+                              offset.mScale.y,    offset.mAngle};
+    std::memcpy(numbers, values, sizeof values);
 }
 }
 
@@ -90,7 +101,7 @@ void Broadphase::RebuildStatics(const std::vector<Collider*>& statics)
     ++mStaticBuilds;
     const size_t count = statics.size();
     mStaticSnapshot = statics;
-    mStaticTransform.assign(count, nullptr);
+    mStaticSources.assign(count, StaticSource{});
     mStaticGridded.assign(count, Bounds::Everywhere());
     mStaticShared.assign(count, 0);
     std::vector<uint8_t> include(count, 0);
@@ -98,13 +109,15 @@ void Broadphase::RebuildStatics(const std::vector<Collider*>& statics)
     for (size_t s = 0; s < count; ++s)
     {
         const Collider* collider = statics[s];
-        const Transform2D* transform = collider->mOwner ? collider->mOwner->mTransform : nullptr;
-        mStaticTransform[s] = transform;
-        if (!transform)
+        StaticSource& source = mStaticSources[s];
+        source.mOwner = collider->mOwner;
+        source.mTransform = collider->mOwner ? collider->mOwner->mTransform : nullptr;
+        if (!source.mTransform)
             continue;
+        ReadNumbers(collider, source.mTransform, source.mNumbers);
         mStaticGridded[s] = ConservativeBounds(collider);
         include[s] = 1;
-        mStaticByTransform.emplace_back(transform, static_cast<uint32_t>(s));
+        mStaticByTransform.emplace_back(source.mTransform, static_cast<uint32_t>(s));
     }
     mStaticGrid.Build(mStaticGridded, include, mStaticInGrid);
     std::sort(mStaticByTransform.begin(), mStaticByTransform.end(), ByTransform);
@@ -118,6 +131,9 @@ void Broadphase::SyncStatics(const std::vector<Collider*>& statics)
         !std::equal(statics.begin(), statics.end(), mStaticSnapshot.begin()))
         RebuildStatics(statics);
 
+    // The one pass over every static collider each step: the objects are scattered in memory, so fetch a few
+    // entries ahead; the owner and transform pointers come from the snapshot and need no chain of loads.
+    constexpr size_t kAhead = 8;
     const size_t count = statics.size();
     mStaticPlace.resize(count);
     mStaticBounds.resize(count);
@@ -128,16 +144,33 @@ void Broadphase::SyncStatics(const std::vector<Collider*>& statics)
         bool rebuild = false;
         for (size_t s = 0; s < count; ++s)
         {
+            if (s + kAhead < count)
+            {
+                const Collider* ahead = statics[s + kAhead];
+                const StaticSource& next = mStaticSources[s + kAhead];
+                __builtin_prefetch(&ahead->mOwner);
+                __builtin_prefetch(&ahead->colliderTransform.mPosition);
+                __builtin_prefetch(next.mOwner);
+                __builtin_prefetch(next.mTransform ? &next.mTransform->mPosition : nullptr);
+            }
             const Collider* collider = statics[s];
+            const StaticSource& source = mStaticSources[s];
             if (!IsTestableCollider(collider))
             {
                 mStaticPlace[s] = Place::Skip;
                 continue;
             }
-            if (collider->mOwner->mTransform != mStaticTransform[s])
+            if (collider->mOwner != source.mOwner || collider->mOwner->mTransform != source.mTransform)
             {
                 rebuild = true;
                 break;
+            }
+            float numbers[10];
+            ReadNumbers(collider, source.mTransform, numbers);
+            if (!mStaticShared[s] && mStaticInGrid[s] && std::memcmp(numbers, source.mNumbers, sizeof numbers) == 0)
+            {
+                mStaticPlace[s] = Place::Grid;
+                continue;
             }
             const Bounds b = ConservativeBounds(collider);
             mStaticBounds[s] = b;

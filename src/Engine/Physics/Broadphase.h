@@ -30,6 +30,7 @@
 #include <vector>
 
 class Collider;
+class GameObject;
 class Transform2D;
 
 // Colliders the collision step looks at: alive, with an owner that has a transform and is not disabled (mode 3).
@@ -71,8 +72,16 @@ private:
     // Keys order every collider as the all-pairs loop does: moving ones 0 .. D-1, static ones D + index.
     uint32_t mDynamicCount = 0;
 
+    // What a static box was gridded from: its owner, transform and the ten numbers of its world box.
+    struct StaticSource
+    {
+        const GameObject* mOwner = nullptr;
+        const Transform2D* mTransform = nullptr;
+        float mNumbers[10] = {};
+    };
+
     std::vector<Collider*> mStaticSnapshot;
-    std::vector<const Transform2D*> mStaticTransform;
+    std::vector<StaticSource> mStaticSources;
     std::vector<Bounds> mStaticGridded;
     std::vector<uint8_t> mStaticInGrid;
     std::vector<uint8_t> mStaticShared;

@@ -1,0 +1,298 @@
+// Collision benchmarks on one level-like scene: ground tiles, floating
+// platforms and wall posts (static, in the level's named groups) with boxes
+// walking and falling among them.
+//
+// Simulation/S/M/broadphase: whole headless frames (collision step, object
+// updates, list upkeep, late updates), time per frame; the counter step_us is
+// the collision step alone. broadphase 0 runs the all-pairs loop.
+//
+// PairQuery/S/M: finding the candidate pairs of the same scene while the
+// moving boxes move, by our broadphase, by Box2D's b2DynamicTree and by
+// Chipmunk's cpBBTree, timed in the same iterations; the counters give each
+// time in microseconds and our time as a ratio of each anchor's.
+//
+// Usage: build/bench/bench/quib_bench --benchmark_filter=Collision --benchmark_counters_tabular=true
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/FrameRateController.h"
+#include "Engine/Messaging/EventDispatcher.h"
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Broadphase.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/CollisionGroup.h"
+#include "Engine/Physics/CollisionSystem.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Physics/Transform2D.h"
+#include "Game/ComponentRegistry.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/b2_dynamic_tree.h>
+#include <chipmunk/chipmunk.h>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+double Microseconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::micro>(to - from).count();
+}
+
+void StartEngineOnce()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    StartUpOptions options;
+    options.headless = true;
+    options.hooks.registerAllComponents = &RegisterAllComponents;
+    options.firstLevel.clear();
+    StartUp(options);
+    FRC::FrameRateController::Instance().mLockFrameRate = false;
+}
+
+void ClearWorld()
+{
+    GameObjectManager& objects = GameObjectManager::Instance();
+    objects.KillAll();
+    objects.RemoveDead();
+    EventDispatcher::Instance().ClearAll();
+    CollisionSystem& collisions = CollisionSystem::Instance();
+    collisions.ClearColliderLists();
+    collisions.mContacts.clear();
+    collisions.ClearPreviousContacts();
+    collisions.mUseBroadphase = true;
+    ClearCollisionGroups();
+    SetUpLevelCollisionGroups();
+}
+
+GameObject* MakeBox(const std::string& name, Vec2 position, Vec2 size, bool isStatic, const char* group)
+{
+    GameObject* object = GameObjectManager::Instance().CreateObject(name, true);
+    object->mTransform->mPosition = position;
+    object->mTransform->mScale = size;
+    object->AddComponent<RigidBody>()->isStatic = isStatic;
+    object->AddComponent<Collider>()->SetCollisionGroup(GetCollisionGroup(group));
+    return object;
+}
+
+// 60% ground tiles, 35% platform tiles in rows of six, 5% wall posts; the moving boxes start above the ground
+// and walk left or right.
+std::vector<GameObject*> BuildScene(int statics, int moving)
+{
+    StartEngineOnce();
+    ClearWorld();
+    std::mt19937 random(42);
+    auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    const int ground = statics * 60 / 100;
+    const int walls = statics * 5 / 100;
+    const float width = ground * 50.0f;
+    for (int i = 0; i < ground; ++i)
+        MakeBox("ground" + std::to_string(i), {i * 50.0f, 0.0f}, {50, 50}, true, "Floor");
+    for (int i = 0; i < walls; ++i)
+        MakeBox("wall" + std::to_string(i), {uniform(0, width), 125.0f}, {50, 200}, true, "WallCollisionGroup");
+    for (int i = ground + walls, row = 0; i < statics; ++row)
+    {
+        const Vec2 start{uniform(0, width), uniform(250, 900)};
+        const char* group = row % 4 == 0 ? "ClimbableObj" : row % 4 == 1 ? "hazard" : "Floor";
+        for (int k = 0; k < 6 && i < statics; ++k, ++i)
+            MakeBox("platform" + std::to_string(i), start + Vec2{k * 50.0f, 0.0f}, {50, 50}, true, group);
+    }
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < moving; ++i)
+    {
+        const char* group = i % 10 == 0 ? "FlyCollisionGroup" : i % 5 == 0 ? "DropCollisionGroup" : "SheepCollisionGroup";
+        GameObject* box = MakeBox("box" + std::to_string(i), {uniform(0, width), uniform(60, 900)}, {40, 40}, false,
+                                  group);
+        box->GetComponent<RigidBody>()->mVelocity.x = i % 2 ? 80.0f : -80.0f;
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+void RunSimulationFrame(double& stepMicroseconds)
+{
+    CollisionSystem& collisions = CollisionSystem::Instance();
+    GameObjectManager& objects = GameObjectManager::Instance();
+    const Clock::time_point start = Clock::now();
+    collisions.Step();
+    collisions.RollOverContacts();
+    stepMicroseconds += Microseconds(start, Clock::now());
+    objects.UpdateAll();
+    collisions.MaintainLists();
+    objects.LateUpdateAll();
+    objects.RemoveDead();
+}
+
+void Simulation(benchmark::State& state)
+{
+    BuildScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CollisionSystem::Instance().mUseBroadphase = state.range(2) != 0;
+    double step = 0.0;
+    // Let the boxes land first: the measured frames have resting contacts as well as falls.
+    for (int i = 0; i < 60; ++i)
+        RunSimulationFrame(step);
+    step = 0.0;
+    for (auto _ : state)
+        RunSimulationFrame(step);
+    state.counters["step_us"] = benchmark::Counter(step, benchmark::Counter::kAvgIterations);
+    state.counters["contacts"] = static_cast<double>(CollisionSystem::Instance().mPreviousContacts.size());
+    ClearWorld();
+}
+
+// The anchors get exact boxes; each library fattens them its own way.
+struct AnchorBox
+{
+    Collider* mCollider;
+    int mIndex;
+    bool mStatic;
+};
+
+b2AABB Box2DBounds(const Collider* collider)
+{
+    const WorldBox box = collider->GetWorldBox();
+    const float hx = std::fabs(box.mSize.x) / 2, hy = std::fabs(box.mSize.y) / 2;
+    // Box2D works in metres: the scene's 50-unit tiles become 1 m.
+    constexpr float kMetres = 1.0f / 50.0f;
+    b2AABB aabb;
+    aabb.lowerBound = {(box.mCenter.x - hx) * kMetres, (box.mCenter.y - hy) * kMetres};
+    aabb.upperBound = {(box.mCenter.x + hx) * kMetres, (box.mCenter.y + hy) * kMetres};
+    return aabb;
+}
+
+cpBB ChipmunkBounds(void* object)
+{
+    const WorldBox box = static_cast<AnchorBox*>(object)->mCollider->GetWorldBox();
+    const double hx = std::fabs(box.mSize.x) / 2.0, hy = std::fabs(box.mSize.y) / 2.0;
+    return cpBBNew(box.mCenter.x - hx, box.mCenter.y - hy, box.mCenter.x + hx, box.mCenter.y + hy);
+}
+
+cpCollisionID CountChipmunkPair(void*, void*, cpCollisionID id, void* data)
+{
+    ++*static_cast<size_t*>(data);
+    return id;
+}
+
+struct Box2DQuery
+{
+    const b2DynamicTree* mTree;
+    const std::vector<AnchorBox*>* mUserData;
+    int mSelf;
+    size_t mPairs = 0;
+    bool QueryCallback(int32 proxyId)
+    {
+        const auto* other = static_cast<const AnchorBox*>(mTree->GetUserData(proxyId));
+        // Each moving pair once, as the all-pairs loop has it.
+        if (other->mStatic || other->mIndex > mSelf)
+            ++mPairs;
+        return true;
+    }
+};
+
+void PairQuery(benchmark::State& state)
+{
+    std::vector<GameObject*> boxes = BuildScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CollisionSystem& collisions = CollisionSystem::Instance();
+    double settle = 0.0;
+    for (int i = 0; i < 60; ++i)
+        RunSimulationFrame(settle);
+    const std::vector<Collider*> dynamics = collisions.mDynamicColliders;
+    const std::vector<Collider*> statics = collisions.mStaticColliders;
+
+    std::vector<AnchorBox> anchors;
+    anchors.reserve(dynamics.size() + statics.size());
+    for (size_t i = 0; i < dynamics.size(); ++i)
+        anchors.push_back({dynamics[i], static_cast<int>(i), false});
+    for (size_t i = 0; i < statics.size(); ++i)
+        anchors.push_back({statics[i], static_cast<int>(i), true});
+    std::vector<AnchorBox*> userData;
+    for (AnchorBox& anchor : anchors)
+        userData.push_back(&anchor);
+
+    b2DynamicTree tree;
+    std::vector<int32> proxies;
+    for (AnchorBox& anchor : anchors)
+        proxies.push_back(tree.CreateProxy(Box2DBounds(anchor.mCollider), &anchor));
+
+    cpSpatialIndex* chipmunkStatic = cpBBTreeNew(ChipmunkBounds, nullptr);
+    cpSpatialIndex* chipmunkMoving = cpBBTreeNew(ChipmunkBounds, chipmunkStatic);
+    for (AnchorBox& anchor : anchors)
+        cpSpatialIndexInsert(anchor.mStatic ? chipmunkStatic : chipmunkMoving, &anchor,
+                             static_cast<cpHashValue>(reinterpret_cast<uintptr_t>(&anchor)));
+    cpBBTreeOptimize(chipmunkStatic);
+
+    Broadphase broadphase;
+    size_t quibPairs = 0, box2dPairs = 0, chipmunkPairs = 0;
+    double quibTime = 0.0, box2dTime = 0.0, chipmunkTime = 0.0;
+    int frame = 0;
+    for (auto _ : state)
+    {
+        // Every moving box moves a little each frame, some of them across cell and node borders.
+        ++frame;
+        std::vector<Vec2> moves(dynamics.size());
+        for (size_t i = 0; i < dynamics.size(); ++i)
+        {
+            moves[i] = {2.0f * std::sin(0.05f * static_cast<float>(frame + static_cast<int>(i))), 0.5f};
+            if (frame % 200 == 0)
+                moves[i].y = -100.0f;
+            dynamics[i]->mOwner->mTransform->mPosition += moves[i];
+        }
+
+        const Clock::time_point t0 = Clock::now();
+        size_t pairs = 0;
+        broadphase.Run(dynamics, statics, [&pairs](Collider*, Collider*) {
+            ++pairs;
+            return false;
+        });
+        const Clock::time_point t1 = Clock::now();
+        Box2DQuery query{&tree, &userData, 0};
+        for (size_t i = 0; i < dynamics.size(); ++i)
+            tree.MoveProxy(proxies[i], Box2DBounds(dynamics[i]), {moves[i].x / 50.0f, moves[i].y / 50.0f});
+        for (size_t i = 0; i < dynamics.size(); ++i)
+        {
+            query.mSelf = static_cast<int>(i);
+            tree.Query(&query, tree.GetFatAABB(proxies[i]));
+        }
+        const Clock::time_point t2 = Clock::now();
+        size_t chipmunk = 0;
+        cpSpatialIndexReindexQuery(chipmunkMoving, CountChipmunkPair, &chipmunk);
+        const Clock::time_point t3 = Clock::now();
+
+        quibTime += Microseconds(t0, t1);
+        box2dTime += Microseconds(t1, t2);
+        chipmunkTime += Microseconds(t2, t3);
+        quibPairs = pairs;
+        box2dPairs = query.mPairs;
+        chipmunkPairs = chipmunk;
+        benchmark::DoNotOptimize(pairs);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["quib_us"] = quibTime / n;
+    state.counters["box2d_us"] = box2dTime / n;
+    state.counters["chipmunk_us"] = chipmunkTime / n;
+    state.counters["quib/box2d"] = quibTime / box2dTime;
+    state.counters["quib/chipmunk"] = quibTime / chipmunkTime;
+    state.counters["quib_pairs"] = static_cast<double>(quibPairs);
+    state.counters["box2d_pairs"] = static_cast<double>(box2dPairs);
+    state.counters["chipmunk_pairs"] = static_cast<double>(chipmunkPairs);
+
+    cpSpatialIndexFree(chipmunkMoving);
+    cpSpatialIndexFree(chipmunkStatic);
+    ClearWorld();
+}
+}
+
+BENCHMARK(Simulation)
+    ->ArgNames({"static", "moving", "broadphase"})
+    ->Args({3000, 200, 1})
+    ->Args({3000, 200, 0})
+    ->Args({10000, 1000, 1})
+    ->Args({10000, 1000, 0})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(PairQuery)->ArgNames({"static", "moving"})->Args({3000, 200})->Args({10000, 1000})->Unit(benchmark::kMicrosecond);
