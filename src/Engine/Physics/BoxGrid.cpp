@@ -55,8 +55,8 @@ void BoxGrid::Build(const std::vector<Bounds>& bounds, const std::vector<uint8_t
     mCellStart.clear();
     mEntries.clear();
 
-    std::vector<float> sizes;
-    sizes.reserve(bounds.size());
+    std::vector<float>& sizes = mSizes;
+    sizes.clear();
     double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
     for (size_t i = 0; i < bounds.size(); ++i)
     {
@@ -122,7 +122,8 @@ void BoxGrid::Build(const std::vector<Bounds>& bounds, const std::vector<uint8_t
     for (size_t c = 0; c < cellCount; ++c)
         mCellStart[c + 1] += mCellStart[c];
     mEntries.resize(mCellStart[cellCount]);
-    std::vector<uint32_t> cursor(mCellStart.begin(), mCellStart.end() - 1);
+    std::vector<uint32_t>& cursor = mCursor;
+    cursor.assign(mCellStart.begin(), mCellStart.end() - 1);
     for (size_t i = 0; i < bounds.size(); ++i)
         if (inserted[i])
             forEachCell(bounds[i], [&](size_t c) { mEntries[cursor[c]++] = static_cast<uint32_t>(i); });

@@ -82,4 +82,7 @@ private:
     // Entries of cell c are mEntries[mCellStart[c] .. mCellStart[c + 1]).
     std::vector<uint32_t> mCellStart;
     std::vector<uint32_t> mEntries;
+    // Scratch of Build, kept to spare the allocations.
+    std::vector<float> mSizes;
+    std::vector<uint32_t> mCursor;
 };

@@ -27,6 +27,13 @@ Bounds Fatten(const Bounds& b)
 
 using TransformIndex = std::pair<const Transform2D*, uint32_t>;
 
+// Where a transform falls in the filter of static transforms.
+size_t TransformBit(const Transform2D* transform)
+{
+    const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(transform)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> 52);
+}
+
 bool ByTransform(const TransformIndex& a, const TransformIndex& b) { return std::less<>()(a.first, b.first); }
 
 // Marks every index whose transform appears more than once in the sorted list.
@@ -89,8 +96,10 @@ uint32_t Broadphase::NextStamp()
 {
     if (++mStamp == 0)
     {
-        std::fill(mStaticStamp.begin(), mStaticStamp.end(), 0u);
-        std::fill(mDynamicStamp.begin(), mDynamicStamp.end(), 0u);
+        for (StaticSlot& slot : mStaticSlots)
+            slot.mStamp = 0;
+        for (DynamicSlot& slot : mDynamicSlots)
+            slot.mStamp = 0;
         mStamp = 1;
     }
     return mStamp;
@@ -102,7 +111,8 @@ void Broadphase::RebuildStatics(const std::vector<Collider*>& statics)
     const size_t count = statics.size();
     mStaticSnapshot = statics;
     mStaticSources.assign(count, StaticSource{});
-    mStaticGridded.assign(count, Bounds::Everywhere());
+    std::vector<Bounds> gridded(count, Bounds::Everywhere());
+    mStaticSlots.resize(count);
     mStaticShared.assign(count, 0);
     std::vector<uint8_t> include(count, 0);
     mStaticByTransform.clear();
@@ -115,13 +125,21 @@ void Broadphase::RebuildStatics(const std::vector<Collider*>& statics)
         if (!source.mTransform)
             continue;
         ReadNumbers(collider, source.mTransform, source.mNumbers);
-        mStaticGridded[s] = ConservativeBounds(collider);
+        gridded[s] = ConservativeBounds(collider);
         include[s] = 1;
         mStaticByTransform.emplace_back(source.mTransform, static_cast<uint32_t>(s));
     }
-    mStaticGrid.Build(mStaticGridded, include, mStaticInGrid);
+    mStaticGrid.Build(gridded, include, mStaticInGrid);
+    for (size_t s = 0; s < count; ++s)
+        mStaticSlots[s].mGridded = gridded[s];
     std::sort(mStaticByTransform.begin(), mStaticByTransform.end(), ByTransform);
     MarkShared(mStaticByTransform, [this](uint32_t s) { mStaticShared[s] = 1; });
+    mStaticTransformBits.fill(0);
+    for (const TransformIndex& entry : mStaticByTransform)
+    {
+        const size_t bit = TransformBit(entry.first);
+        mStaticTransformBits[bit / 64] |= uint64_t{1} << (bit % 64);
+    }
     mStaticValid = true;
 }
 
@@ -133,11 +151,10 @@ void Broadphase::SyncStatics(const std::vector<Collider*>& statics)
 
     // The one pass over every static collider each step: the objects are scattered in memory, so fetch a few
     // entries ahead; the owner and transform pointers come from the snapshot and need no chain of loads.
-    constexpr size_t kAhead = 8;
+    constexpr size_t kAhead = 16;
     const size_t count = statics.size();
-    mStaticPlace.resize(count);
+    mStaticSlots.resize(count);
     mStaticBounds.resize(count);
-    mStaticStamp.resize(count, 0);
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         size_t loose = 0;
@@ -157,7 +174,7 @@ void Broadphase::SyncStatics(const std::vector<Collider*>& statics)
             const StaticSource& source = mStaticSources[s];
             if (!IsTestableCollider(collider))
             {
-                mStaticPlace[s] = Place::Skip;
+                mStaticSlots[s].mPlace = Place::Skip;
                 continue;
             }
             if (collider->mOwner != source.mOwner || collider->mOwner->mTransform != source.mTransform)
@@ -169,18 +186,18 @@ void Broadphase::SyncStatics(const std::vector<Collider*>& statics)
             ReadNumbers(collider, source.mTransform, numbers);
             if (!mStaticShared[s] && mStaticInGrid[s] && std::memcmp(numbers, source.mNumbers, sizeof numbers) == 0)
             {
-                mStaticPlace[s] = Place::Grid;
+                mStaticSlots[s].mPlace = Place::Grid;
                 continue;
             }
             const Bounds b = ConservativeBounds(collider);
             mStaticBounds[s] = b;
             if (mStaticShared[s])
-                mStaticPlace[s] = Place::Always;
-            else if (mStaticInGrid[s] && mStaticGridded[s].Contains(b))
-                mStaticPlace[s] = Place::Grid;
+                mStaticSlots[s].mPlace = Place::Always;
+            else if (mStaticInGrid[s] && mStaticSlots[s].mGridded.Contains(b))
+                mStaticSlots[s].mPlace = Place::Grid;
             else
             {
-                mStaticPlace[s] = Place::Loose;
+                mStaticSlots[s].mPlace = Place::Loose;
                 ++loose;
             }
         }
@@ -197,9 +214,7 @@ void Broadphase::SyncStatics(const std::vector<Collider*>& statics)
 void Broadphase::PrepareDynamics(const std::vector<Collider*>& dynamics)
 {
     const size_t count = dynamics.size();
-    mDynamicPlace.assign(count, Place::Skip);
-    mDynamicBounds.resize(count);
-    mDynamicStamp.resize(count, 0);
+    mDynamicSlots.assign(count, DynamicSlot{});
     mDynamicInclude.assign(count, 0);
     mDynamicByTransform.clear();
     for (size_t j = 0; j < count; ++j)
@@ -207,33 +222,40 @@ void Broadphase::PrepareDynamics(const std::vector<Collider*>& dynamics)
         const Collider* collider = dynamics[j];
         if (!IsTestableCollider(collider))
             continue;
-        mDynamicPlace[j] = Place::Grid;
-        mDynamicBounds[j] = Fatten(ConservativeBounds(collider));
+        mDynamicSlots[j].mPlace = Place::Grid;
+        mDynamicSlots[j].mBounds = Fatten(ConservativeBounds(collider));
         mDynamicByTransform.emplace_back(collider->mOwner->mTransform, static_cast<uint32_t>(j));
     }
 
     // Colliders on one transform move together: none of them can be found by stored bounds.
     std::sort(mDynamicByTransform.begin(), mDynamicByTransform.end(), ByTransform);
-    MarkShared(mDynamicByTransform, [this](uint32_t j) { mDynamicPlace[j] = Place::Always; });
+    MarkShared(mDynamicByTransform, [this](uint32_t j) { mDynamicSlots[j].mPlace = Place::Always; });
     if (!mStaticByTransform.empty())
         for (const TransformIndex& entry : mDynamicByTransform)
         {
+            const size_t bit = TransformBit(entry.first);
+            if (!(mStaticTransformBits[bit / 64] & (uint64_t{1} << (bit % 64))))
+                continue;
             auto range = std::equal_range(mStaticByTransform.begin(), mStaticByTransform.end(),
                                           TransformIndex{entry.first, 0}, ByTransform);
             for (auto it = range.first; it != range.second; ++it)
             {
-                mDynamicPlace[entry.second] = Place::Always;
-                if (mStaticPlace[it->second] != Place::Skip)
-                    mStaticPlace[it->second] = Place::Always;
+                mDynamicSlots[entry.second].mPlace = Place::Always;
+                if (mStaticSlots[it->second].mPlace != Place::Skip)
+                    mStaticSlots[it->second].mPlace = Place::Always;
             }
         }
 
+    mDynamicScratch.resize(count);
     for (size_t j = 0; j < count; ++j)
-        mDynamicInclude[j] = mDynamicPlace[j] == Place::Grid;
-    mDynamicGrid.Build(mDynamicBounds, mDynamicInclude, mDynamicInserted);
+    {
+        mDynamicInclude[j] = mDynamicSlots[j].mPlace == Place::Grid;
+        mDynamicScratch[j] = mDynamicSlots[j].mBounds;
+    }
+    mDynamicGrid.Build(mDynamicScratch, mDynamicInclude, mDynamicInserted);
     for (size_t j = 0; j < count; ++j)
-        if (mDynamicPlace[j] == Place::Grid && !mDynamicInserted[j])
-            mDynamicPlace[j] = Place::Loose;
+        if (mDynamicSlots[j].mPlace == Place::Grid && !mDynamicInserted[j])
+            mDynamicSlots[j].mPlace = Place::Loose;
 }
 
 void Broadphase::Query(const Bounds& box, uint32_t after)
@@ -242,24 +264,24 @@ void Broadphase::Query(const Bounds& box, uint32_t after)
     const uint32_t stamp = NextStamp();
     const uint32_t dynamicCount = mDynamicCount;
     mStaticGrid.Query(box, [&](uint32_t s) {
-        if (mStaticStamp[s] == stamp)
+        if (mStaticSlots[s].mStamp == stamp)
             return;
-        mStaticStamp[s] = stamp;
-        if (mStaticPlace[s] == Place::Grid && dynamicCount + s > after && mStaticGridded[s].Overlaps(box))
+        mStaticSlots[s].mStamp = stamp;
+        if (mStaticSlots[s].mPlace == Place::Grid && dynamicCount + s > after && mStaticSlots[s].mGridded.Overlaps(box))
             mCandidates.push_back(dynamicCount + s);
     });
     mDynamicGrid.Query(box, [&](uint32_t j) {
-        if (j <= after || mDynamicStamp[j] == stamp)
+        if (j <= after || mDynamicSlots[j].mStamp == stamp)
             return;
-        mDynamicStamp[j] = stamp;
-        if (mDynamicPlace[j] == Place::Grid && mDynamicBounds[j].Overlaps(box))
+        mDynamicSlots[j].mStamp = stamp;
+        if (mDynamicSlots[j].mPlace == Place::Grid && mDynamicSlots[j].mBounds.Overlaps(box))
             mCandidates.push_back(j);
     });
     for (uint32_t key : mLoose)
     {
         if (key <= after)
             continue;
-        const Bounds& b = key < dynamicCount ? mDynamicBounds[key] : mStaticBounds[key - dynamicCount];
+        const Bounds& b = key < dynamicCount ? mDynamicSlots[key].mBounds : mStaticBounds[key - dynamicCount];
         if (b.Overlaps(box))
             mCandidates.push_back(key);
     }
@@ -274,8 +296,8 @@ void Broadphase::Moved(uint32_t key, const Collider* collider)
     const Bounds now = ConservativeBounds(collider);
     if (key < mDynamicCount)
     {
-        Place& place = mDynamicPlace[key];
-        if (place == Place::Grid && mDynamicBounds[key].Contains(now))
+        Place& place = mDynamicSlots[key].mPlace;
+        if (place == Place::Grid && mDynamicSlots[key].mBounds.Contains(now))
             return;
         if (place == Place::Grid)
         {
@@ -283,12 +305,12 @@ void Broadphase::Moved(uint32_t key, const Collider* collider)
             mLoose.push_back(key);
         }
         if (place == Place::Loose)
-            mDynamicBounds[key] = Fatten(now);
+            mDynamicSlots[key].mBounds = Fatten(now);
         return;
     }
     const uint32_t s = key - mDynamicCount;
-    Place& place = mStaticPlace[s];
-    if (place == Place::Grid && mStaticGridded[s].Contains(now))
+    Place& place = mStaticSlots[s].mPlace;
+    if (place == Place::Grid && mStaticSlots[s].mGridded.Contains(now))
         return;
     if (place == Place::Grid)
     {
@@ -316,13 +338,13 @@ void Broadphase::Run(const std::vector<Collider*>& dynamics, const std::vector<C
             mAlways.push_back(key);
     };
     for (uint32_t j = 0; j < mDynamicCount; ++j)
-        list(mDynamicPlace[j], j);
+        list(mDynamicSlots[j].mPlace, j);
     for (size_t s = 0; s < statics.size(); ++s)
-        list(mStaticPlace[s], mDynamicCount + static_cast<uint32_t>(s));
+        list(mStaticSlots[s].mPlace, mDynamicCount + static_cast<uint32_t>(s));
 
     for (uint32_t i = 0; i < mDynamicCount; ++i)
     {
-        if (mDynamicPlace[i] == Place::Skip)
+        if (mDynamicSlots[i].mPlace == Place::Skip)
             continue;
         Collider* a = dynamics[i];
         Bounds query = Fatten(ConservativeBounds(a));

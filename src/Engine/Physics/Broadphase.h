@@ -25,6 +25,7 @@
 
 #include "Engine/Physics/BoxGrid.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -80,23 +81,37 @@ private:
         float mNumbers[10] = {};
     };
 
+    // What a query reads of an entry, side by side.
+    struct StaticSlot
+    {
+        Bounds mGridded;
+        uint32_t mStamp = 0;
+        Place mPlace = Place::Skip;
+    };
+    struct DynamicSlot
+    {
+        Bounds mBounds;
+        uint32_t mStamp = 0;
+        Place mPlace = Place::Skip;
+    };
+
     std::vector<Collider*> mStaticSnapshot;
     std::vector<StaticSource> mStaticSources;
-    std::vector<Bounds> mStaticGridded;
+    std::vector<StaticSlot> mStaticSlots;
     std::vector<uint8_t> mStaticInGrid;
     std::vector<uint8_t> mStaticShared;
     // Static transforms, sorted, with their list index: finds statics that move with a moving collider.
     std::vector<std::pair<const Transform2D*, uint32_t>> mStaticByTransform;
+    // A bit per hash of the static transforms: most moving colliders need no search of the list above.
+    std::array<uint64_t, 64> mStaticTransformBits{};
     BoxGrid mStaticGrid;
     bool mStaticValid = false;
 
-    std::vector<Place> mStaticPlace;
+    // Where a static box is this step, when it is not where it was gridded.
     std::vector<Bounds> mStaticBounds;
-    std::vector<uint32_t> mStaticStamp;
 
-    std::vector<Place> mDynamicPlace;
-    std::vector<Bounds> mDynamicBounds;
-    std::vector<uint32_t> mDynamicStamp;
+    std::vector<DynamicSlot> mDynamicSlots;
+    std::vector<Bounds> mDynamicScratch;
     std::vector<uint8_t> mDynamicInclude;
     std::vector<uint8_t> mDynamicInserted;
     std::vector<std::pair<const Transform2D*, uint32_t>> mDynamicByTransform;
