@@ -2,9 +2,10 @@
 // platforms and wall posts (static, in the level's named groups) with boxes
 // walking and falling among them.
 //
-// Simulation/S/M/broadphase: whole headless frames (collision step, object
-// updates, list upkeep, late updates), time per frame; the counter step_us is
-// the collision step alone. broadphase 0 runs the all-pairs loop.
+// Simulation/S/M: whole headless frames (collision step, object updates, list
+// upkeep, late updates), time per frame; the counter step_us is the collision
+// step alone, allpairs_step_us the same step by the all-pairs loop on the
+// frames right after, and allpairs/step their ratio.
 //
 // PairQuery/S/M: finding the candidate pairs of the same scene while the
 // moving boxes move, by our broadphase, by Box2D's b2DynamicTree and by
@@ -133,7 +134,7 @@ void RunSimulationFrame(double& stepMicroseconds)
 void Simulation(benchmark::State& state)
 {
     BuildScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    CollisionSystem::Instance().mUseBroadphase = state.range(2) != 0;
+    CollisionSystem& collisions = CollisionSystem::Instance();
     double step = 0.0;
     // Let the boxes land first: the measured frames have resting contacts as well as falls.
     for (int i = 0; i < 60; ++i)
@@ -141,8 +142,22 @@ void Simulation(benchmark::State& state)
     step = 0.0;
     for (auto _ : state)
         RunSimulationFrame(step);
-    state.counters["step_us"] = benchmark::Counter(step, benchmark::Counter::kAvgIterations);
-    state.counters["contacts"] = static_cast<double>(CollisionSystem::Instance().mPreviousContacts.size());
+    const double contacts = static_cast<double>(collisions.mPreviousContacts.size());
+    const double broadphaseStep = step / static_cast<double>(state.iterations());
+
+    // The same scene a few frames on with the all-pairs loop, for the ratio.
+    constexpr int kAllPairsFrames = 5;
+    double allPairs = 0.0;
+    collisions.mUseBroadphase = false;
+    for (int i = 0; i < kAllPairsFrames; ++i)
+        RunSimulationFrame(allPairs);
+    collisions.mUseBroadphase = true;
+    allPairs /= kAllPairsFrames;
+
+    state.counters["step_us"] = broadphaseStep;
+    state.counters["allpairs_step_us"] = allPairs;
+    state.counters["allpairs/step"] = allPairs / broadphaseStep;
+    state.counters["contacts"] = contacts;
     ClearWorld();
 }
 
@@ -288,11 +303,5 @@ void PairQuery(benchmark::State& state)
 }
 }
 
-BENCHMARK(Simulation)
-    ->ArgNames({"static", "moving", "broadphase"})
-    ->Args({3000, 200, 1})
-    ->Args({3000, 200, 0})
-    ->Args({10000, 1000, 1})
-    ->Args({10000, 1000, 0})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Simulation)->ArgNames({"static", "moving"})->Args({3000, 200})->Args({10000, 1000})->Unit(benchmark::kMicrosecond);
 BENCHMARK(PairQuery)->ArgNames({"static", "moving"})->Args({3000, 200})->Args({10000, 1000})->Unit(benchmark::kMicrosecond);
