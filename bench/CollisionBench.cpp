@@ -304,4 +304,11 @@ void PairQuery(benchmark::State& state)
 }
 
 BENCHMARK(Simulation)->ArgNames({"static", "moving"})->Args({3000, 200})->Args({10000, 1000})->Unit(benchmark::kMicrosecond);
-BENCHMARK(PairQuery)->ArgNames({"static", "moving"})->Args({3000, 200})->Args({10000, 1000})->Unit(benchmark::kMicrosecond);
+// The machine is shared: five repetitions, and the median of each figure.
+BENCHMARK(PairQuery)
+    ->ArgNames({"static", "moving"})
+    ->Args({3000, 200})
+    ->Args({10000, 1000})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
