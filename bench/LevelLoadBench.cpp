@@ -3,7 +3,9 @@
 // with a bare JsonCpp parse of the same file. The ratio counters are what the
 // goals are stated in: "construct/parse" is the cost of everything beyond the
 // parse (object construction, initialisation, the first frame) as a multiple
-// of the parse.
+// of the parse. The bare parse includes freeing its tree, as the loader frees
+// its own. Times are wall clock; the ratios use this thread's CPU time, so
+// other work on the machine moves them less.
 //
 // Headless, on the recording audio back-end, with a clock that ends the frame
 // pacing at once: only the work of the load and the frame is timed. "warm"
@@ -39,6 +41,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <time.h>
 
 namespace
 {
@@ -217,6 +220,14 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// CPU time of this thread: the ratios should not move with the machine's load.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // What a program that only wants the JSON does.
 Json::Value BareParse(const std::string& path)
 {
@@ -256,7 +267,13 @@ void LevelLoad(benchmark::State& state, bool cold)
     LevelManager& levels = LevelManager::Instance();
     double parseSeconds = 0.0;
     double loadSeconds = 0.0;
+    double parseCpu = 0.0;
+    double loadCpu = 0.0;
     size_t objects = 0;
+    // Start-up rescans the resources; one load first makes "warm" warm from the first timed one.
+    levels.RequestLevelChange("Big.level", BenchLevelDirectory());
+    levels.ProcessLevelChange();
+    RunFrame();
     for (auto _ : state)
     {
         // Tearing the last load down is not part of the next one.
@@ -265,17 +282,22 @@ void LevelLoad(benchmark::State& state, bool cold)
             ResourceManager::Instance().UpdateResources();
 
         auto start = std::chrono::steady_clock::now();
-        Json::Value root = BareParse(path);
-        benchmark::DoNotOptimize(root);
-        const double parse = SecondsSince(start);
+        double cpu = ThreadSeconds();
+        {
+            Json::Value root = BareParse(path);
+            benchmark::DoNotOptimize(root);
+        }
+        parseCpu += ThreadSeconds() - cpu;
+        parseSeconds += SecondsSince(start);
 
         start = std::chrono::steady_clock::now();
+        cpu = ThreadSeconds();
         levels.RequestLevelChange("Big.level", BenchLevelDirectory());
         levels.ProcessLevelChange();
         RunFrame();
+        loadCpu += ThreadSeconds() - cpu;
         const double load = SecondsSince(start);
 
-        parseSeconds += parse;
         loadSeconds += load;
         objects = GameObjectManager::Instance().mObjects.size();
         state.SetIterationTime(load);
@@ -284,8 +306,8 @@ void LevelLoad(benchmark::State& state, bool cold)
     state.counters["objects"] = static_cast<double>(objects);
     state.counters["parse_ms"] = parseSeconds / iterations * 1e3;
     state.counters["load_ms"] = loadSeconds / iterations * 1e3;
-    state.counters["load/parse"] = loadSeconds / parseSeconds;
-    state.counters["construct/parse"] = (loadSeconds - parseSeconds) / parseSeconds;
+    state.counters["load/parse"] = loadCpu / parseCpu;
+    state.counters["construct/parse"] = (loadCpu - parseCpu) / parseCpu;
     StopBenchEngine();
 }
 

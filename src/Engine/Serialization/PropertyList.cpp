@@ -91,10 +91,13 @@ void WriteFloatElements(Json::Value& out, std::initializer_list<float> elements)
     for (float element : elements)
         out.append(static_cast<double>(element));
 }
+
+int gSplitCount = 0;
 }
 
 PropertyList SplitPropertyNames(std::string_view literal)
 {
+    ++gSplitCount;
     PropertyList names;
     size_t pos = 0;
     while (true)
@@ -111,6 +114,8 @@ PropertyList SplitPropertyNames(std::string_view literal)
         pos = comma + 1;
     }
 }
+
+int PropertyListSplitCount() { return gSplitCount; }
 
 void WriteValue(Json::Value& out, const std::string& value) { out = value; }
 void WriteValue(Json::Value& out, float value) { out = static_cast<double>(value); }

@@ -33,6 +33,8 @@ using PropertyList = std::vector<std::string>;
 
 // Splits at commas, dropping exactly one blank after each comma (and at the start).
 PropertyList SplitPropertyNames(std::string_view literal);
+// How many literals have been split so far in this process (each class's once).
+int PropertyListSplitCount();
 
 constexpr size_t CountPropertyNames(std::string_view literal)
 {
