@@ -5,7 +5,6 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 
 namespace serialization
@@ -80,7 +79,7 @@ void ReadFloatElements(const Json::Value& in, float* elements, int count, const 
     }
     for (int i = 0; i < count && static_cast<Json::ArrayIndex>(i) < in.size(); ++i)
     {
-        LoadScope key(LoadScope::Key, ElementKey(static_cast<size_t>(i)));
+        LoadScope key(LoadScope::Key, static_cast<size_t>(i));
         ReadValue(in[static_cast<Json::ArrayIndex>(i)], elements[i]);
     }
 }
@@ -215,14 +214,6 @@ void ReadValue(const Json::Value& in, Serializable& value)
     }
     Reject(in, "an object", "its defaults for null");
     value.FromJson(NullValue());
-}
-
-std::string ElementKey(size_t index)
-{
-    // Formatted by hand: g++ 12 at -O3 warns falsely about string concatenation here.
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "[%zu]", index);
-    return buffer;
 }
 
 bool RejectNonArray(const Json::Value& in)
