@@ -42,6 +42,7 @@
 #include <memory>
 #include <string>
 #include <time.h>
+#include <unistd.h>
 
 namespace
 {
@@ -194,12 +195,15 @@ Json::Value MakeObject(int index, uint64_t& nextId)
     return object;
 }
 
-// Written once per run, in the layout the level builder writes (one-blank indent).
-const std::string& BenchLevelDirectory()
+// Written once per run, in the layout the level builder writes (one-blank
+// indent), into a folder of this process's own (benches may run side by side)
+// that goes when the program ends.
+struct BenchLevelFolder
 {
-    static const std::string directory = [] {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quib-bench";
-        std::filesystem::create_directories(dir);
+    BenchLevelFolder()
+        : mPath(std::filesystem::temp_directory_path() / ("quib-bench-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(mPath);
         Json::Value root(Json::objectValue);
         Json::Value& objects = root["objects"] = Json::Value(Json::arrayValue);
         uint64_t nextId = 1000;
@@ -207,9 +211,20 @@ const std::string& BenchLevelDirectory()
             objects.append(MakeObject(i, nextId));
         Json::StreamWriterBuilder writer;
         writer["indentation"] = " ";
-        std::ofstream(dir / "Big.level", std::ios::binary) << Json::writeString(writer, root);
-        return dir.string() + "/";
-    }();
+        std::ofstream(mPath / "Big.level", std::ios::binary) << Json::writeString(writer, root);
+    }
+    ~BenchLevelFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(mPath, ignored);
+    }
+    std::filesystem::path mPath;
+};
+
+const std::string& BenchLevelDirectory()
+{
+    static const BenchLevelFolder folder;
+    static const std::string directory = folder.mPath.string() + "/";
     return directory;
 }
 
