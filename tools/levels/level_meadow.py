@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from quiblevel import Ref, anim, collider, comp, play_level, sprite, texture_size, transform  # noqa: E402
+from quiblevel import TOGGLE, Ref, anim, collider, comp, play_level, sprite, texture_size, transform  # noqa: E402
 
 G = 800           # ground top
 POND = 400        # pond floor top
@@ -46,7 +46,7 @@ def lever(name, x, y, targets):
     lvl.add(name, transform(x, y + h / 2, w, h, z=3), sprite("Palanca off.png"),
             collider("activable", ghost=True),
             comp("class Activable", m_activableCogPaths=[Ref(t) for t in targets],
-                 m_activableObjectActions=[{"isToggle": True, "setValue": False} for _ in targets]))
+                 m_activableObjectActions=[TOGGLE for _ in targets]))
 
 
 # Warm-up: a fly on the way and one on a platform above it.
@@ -90,7 +90,8 @@ lvl.wall(6200, 6328, UP + 200, H, climbable=False)
 lever("cliff lever", 6400, UP, ["cliff point"])
 
 # Steam: a vent across the plateau, shut off by the lever before it.
-lvl.add("vent", transform(7100, UP + 30, 180, 60, z=3), sprite("Steam vent.png"))
+# The vent is scenery; its machine has no states (a bare one does nothing).
+lvl.add("vent", transform(7100, UP + 30, 180, 60, z=3), sprite("Steam vent.png"), comp("class StateMachine"))
 lvl.add("steam", transform(7100, UP + 180, 160, 360, z=4), anim("Smoke Ani.png", 1, 9, 9, 0.9),
         collider("hazard"), comp("class Steam", original_activate=True))
 lever("steam lever", 6750, UP, ["steam"])

@@ -84,6 +84,10 @@ def body(static=True, gravity=True, **props):
     return comp("struct RigidBody", isStatic=static, mAffectedByGravity=gravity, **props)
 
 
+# The action a lever applies to each of its targets: flip it.
+TOGGLE = {"isToggle": True, "setValue": False}
+
+
 class Level:
     def __init__(self, first_id=1000):
         self._objects = []
@@ -371,14 +375,14 @@ class PlayLevel(Level):
                  comp("class Dialogue", timeToDisplay=seconds, StopGame=stop_game, texName=list(pages)))
         return name
 
-    def lever(self, x, ground_top, targets):
+    def lever(self, x, ground_top, targets, *extra):
         """A lever the tongue flips; each flip toggles every target (doors, lights)."""
         w, h = texture_size("Palanca off.png")
         name = self._name("lever")
         self.add(name, transform(x, ground_top + h / 2, w, h, z=3), sprite("Palanca off.png"),
                  collider("activable", ghost=True),
                  comp("class Activable", m_activableCogPaths=[Ref(t) for t in targets],
-                      m_activableObjectActions=[{"isToggle": True, "setValue": False} for _ in targets]))
+                      m_activableObjectActions=[TOGGLE for _ in targets]), *extra)
         return name
 
     def door(self, x, ground_top, closed=True):
