@@ -61,6 +61,9 @@ lvl.checkpoint(3000, G)
 lvl.dialogue(3050, 3250, G, G + 400, ["Dialogue propel.png"])
 lvl.ground(3500, 4500, top=POND)
 lvl._tiles("water", "Water.png", 3500, 4500, POND, POND + 256, z=4)
+# The water's surface: the drops splash on it (their archetype ends them on
+# this zone's group).
+lvl.add("pond surface", transform(4000, POND + 236, 1000, 40), collider("TriggerOnCollision", ghost=True))
 lvl.platform(3650, 600, texture="Platform small.png")
 lvl.add("propulsion point", transform(3900, 1130, 110, 110, z=3), sprite("Propulsion point.png"),
         collider("PropulsionObj", ghost=True), comp("class PropulsionObject"))
