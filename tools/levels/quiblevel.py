@@ -208,7 +208,7 @@ class PlayLevel(Level):
         body_texture = "Idle body.png" if gloves else "Idle body_NG.png"
         self.add("player",
                  transform(x, y, w, h, z=5),
-                 body(static=False, gravity=True, mGravity=[0, -500], mInvMass=0.3),
+                 body(static=False, gravity=True, mGravity=[0, -6000], mInvMass=1.05),
                  collider("Player"),
                  anim(body_texture, 1, 1, 1, 1.0),
                  comp("class PlayerStateMachine", InitialPosition=[x, y]),
