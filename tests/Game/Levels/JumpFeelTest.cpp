@@ -2,6 +2,8 @@
 
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/Player/PlayerStateMachine.h"
+#include "Game/StateMachine/State.h"
 
 #include <gtest/gtest.h>
 
@@ -73,4 +75,35 @@ INSTANTIATE_TEST_SUITE_P(PlayLevels, JumpFeelTest, ::testing::Values("Tutorial.l
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));
                          });
+
+// A touch of a "Floor" collider counts as standing, so the side of a step
+// used to catch a jump in mid-air: the player landed on the pond's wall and
+// jumped again from it. The wall's side now only stops the player.
+class PondWallTest : public PlaythroughFixture
+{
+};
+
+TEST_F(PondWallTest, JumpsAtThePondWallLandOnlyOnItsFloor)
+{
+    StartLevel("Meadow.level", "Data/Levels/");
+    GameObject* player = FindObjectByName("player");
+    ASSERT_NE(player, nullptr);
+    auto* machine = player->GetComponent<PlayerStateMachine>();
+    // Standing on the pond's floor (its top is y 400), a step from its right wall.
+    player->mTransform->mPosition = {4400.0f, 490.0f};
+    Play(PlaythroughScript::Parse("20 - - -"));
+    const float floor = player->mTransform->mPosition.y;
+    std::string firstMidAir;
+    for (int frame = 0; frame < 150; ++frame)
+    {
+        Play(PlaythroughScript::Parse("1 D+W - -"));
+        const std::string state = machine->mCurrentState ? machine->mCurrentState->mName : "";
+        const float height = player->mTransform->mPosition.y - floor;
+        const bool standing = state == "Landing_Jump_State" || state == "Idle_State" || state == "MoveRight_State";
+        if (standing && height > 2.0f && firstMidAir.empty())
+            firstMidAir = state + " at " + std::to_string(height) + " above the floor, frame " + std::to_string(frame);
+    }
+    EXPECT_EQ(firstMidAir, "");
+    EXPECT_LT(player->mTransform->mPosition.y, 800.0f) << "climbed out of the pond";
+}
 }
