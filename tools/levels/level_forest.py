@@ -8,8 +8,8 @@
 
 Ground top is y 800 (the player's centre stands at 890). Five flies, one
 per stretch; the tongue catches the last only once the camouflage fly has
-been sent away (a click while camouflaged launches it). The tongue stops at
-"TriggerOnCollision" zones, so keep flies out of their way.
+been sent away (a click while camouflaged launches it). The invisible zones
+are in the tongue-free zone group, so flies may sit behind them.
 
 Usage: python3 tools/levels/level_forest.py Data/Levels
 """
@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from quiblevel import DEFAULTS, Ref, anim, collider, comp, play_level, sprite, texture_size, transform  # noqa: E402
+from quiblevel import DEFAULTS, ZONE, Ref, anim, collider, comp, play_level, sprite, texture_size, transform  # noqa: E402
 
 G = 800
 W, H = 16400, 3200
@@ -113,12 +113,12 @@ lvl.fly(15150, G + 330)
 
 # Leaves in front of the last stretch clear while Quib walks behind them.
 lvl.add("front leaves", transform(15600, G + 120, 700, 300, z=20), sprite("FG leaves.png"))
-lvl.add("front leaves zone", transform(15600, G + 150, 600, 300), collider("TriggerOnCollision", ghost=True),
+lvl.add("front leaves zone", transform(15600, G + 150, 600, 300), collider(ZONE, ghost=True),
         comp("class AlphaReducer", object=Ref("front leaves")))
 # A marker that goes wherever Quib goes.
 lvl.add("player marker", transform(1450, G + 90, 1, 1), comp("class ParallaxComponent"))
 lvl.exit(15900, G, "credits.level")
-lvl.add("exit arrival", transform(15900, G + 200, 200, 400), collider("TriggerOnCollision", ghost=True),
+lvl.add("exit arrival", transform(15900, G + 200, 200, 400), collider(ZONE, ghost=True),
         comp("class TriggerOnCollision"))
 
 # A quit button parked by the exit: disabled (mode 3), it is neither drawn

@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from quiblevel import TOGGLE, Ref, anim, collider, comp, play_level, sprite, texture_size, transform  # noqa: E402
+from quiblevel import TOGGLE, ZONE, Ref, anim, collider, comp, play_level, sprite, texture_size, transform  # noqa: E402
 
 G = 800           # ground top
 POND = 400        # pond floor top
@@ -103,7 +103,7 @@ lvl.fly(7600, UP + 650)
 
 # The sheep meadow, shown whole once the player steps out of the zone; the
 # way over it is two steps and a ceiling too high for the sheep to see.
-lvl.add("meadow zoom", transform(7950, UP + 300, 200, 600), collider("TriggerOnCollision", ghost=True),
+lvl.add("meadow zoom", transform(7950, UP + 300, 200, 600), collider(ZONE, ghost=True),
         comp("class CamZoom", end_pos=[9600, 1700], timerZoomOut=1.0, timerZoomIn=1.0, timerStand=2.0,
              forTheScale=4800, greaterAxis=True))
 lvl.checkpoint(8150, UP)

@@ -147,6 +147,11 @@ CAMERA_MARGIN = 100
 GUARD_WIDTH = 24
 GUARD_PROUD = 12
 GUARD_DROP = 12
+# The group of invisible zones only the player's body should touch (exits,
+# camera zooms, triggers): the player overlaps it, the tongue and the fake
+# tongue pass through it. In "TriggerOnCollision" a tongue would stop on
+# thin air and set the zone off itself.
+ZONE = "Dialogue"
 _TEXTURES = os.path.join(_HERE, "..", "..", "Data", "Textures")
 
 
@@ -422,7 +427,7 @@ class PlayLevel(Level):
         """The level's exit under an "Exit" sign: touching it moves on to level_name."""
         name = self._name("exit")
         self.add(name, transform(x, ground_top + size[1] / 2, size[0], size[1]),
-                 collider("TriggerOnCollision", ghost=True),
+                 collider(ZONE, ghost=True),
                  comp("class LevelChanger", m_name="LevelChanger", levelName=level_name))
         w, h = texture_size("Exit.png")
         self.add(name + " sign", transform(x, ground_top + size[1] + h / 2, w, h, z=3), sprite("Exit.png"))

@@ -1,6 +1,9 @@
 #include "Support/Playthrough.h"
 
 #include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/CamZoom.h"
+#include "Game/Player/PlayerStateMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -52,4 +55,31 @@ TEST_F(MeadowPlaythroughTest, DropsEndSoTheObjectCountStaysBounded)
     }
     EXPECT_LE(mostDrops, 2);
     EXPECT_GT(seen, 30) << "the spawner stopped";
+}
+
+// Invisible zones are in a group the tongue passes through: a tongue shot
+// across the meadow's zoom zone neither stops there nor starts the zoom,
+// which only the player's own walk through it does.
+TEST_F(MeadowPlaythroughTest, TonguePassesThroughTheZoomZone)
+{
+    StartLevel("Meadow.level", "Data/Levels/");
+    // Long enough for the zone's cooldown to have run out.
+    Play(PlaythroughScript::Parse("300 - - -"));
+    GameObject* player = FindObjectByName("player");
+    auto* zoom = FindObjectByName("meadow zoom")->GetComponent<CamZoom>();
+    auto* machine = player->GetComponent<PlayerStateMachine>();
+    // On the platform before the zone, then a shot straight across it.
+    player->mTransform->mPosition = {7700.0f, 1562.0f};
+    Play(PlaythroughScript::Parse("30 - - -\n1 - 8300,1600 L"));
+    float reach = 0.0f;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        Play(PlaythroughScript::Parse("1 - - -"));
+        if (auto* tongue = FindObjectByName("TongueEnding"))
+            reach = std::max(reach, tongue->mTransform->mPosition.x);
+    }
+    EXPECT_GT(reach, 8050.0f) << "the tongue stopped in the zone";
+    EXPECT_FALSE(zoom->mActive);
+    EXPECT_EQ(zoom->mTouchCount, 0);
+    EXPECT_FALSE(machine->mInputLocked);
 }
