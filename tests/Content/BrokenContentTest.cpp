@@ -25,6 +25,7 @@
 #include "Game/Enemies/BunnyStateMachine.h"
 #include "Game/Enemies/SlothStateMachine.h"
 #include "Game/LevelObjects/Dialogue.h"
+#include "Game/LevelObjects/Spawner.h"
 #include "Game/Player/DamageState.h"
 #include "Support/Playthrough.h"
 
@@ -496,6 +497,29 @@ std::vector<BrokenCase> Specials()
                          });
                      }),
                      Playable()});
+
+    // An archetype whose spawner makes the same archetype, and a pair that
+    // make each other: without a bound the objects would double every other
+    // frame until memory ran out.
+    cases.push_back({"ArchetypesThatSpawnThemselves", [] {
+                         auto spawner = [](const char* name) {
+                             Json::Value data;
+                             data["TimeToSpawn"] = 0.0;
+                             data["ObjectToSpawnName"] = name;
+                             data["Enabled"] = true;
+                             return Component("class Spawner", data);
+                         };
+                         WriteFile("Data/Archetypes/Self.archetype", Write(Object("self", {Placed(0, 0, 10), spawner("Self.archetype")})));
+                         WriteFile("Data/Archetypes/Ping.archetype", Write(Object("ping", {Placed(0, 0, 10), spawner("Pong.archetype")})));
+                         WriteFile("Data/Archetypes/Pong.archetype", Write(Object("pong", {Placed(0, 0, 10), spawner("Ping.archetype")})));
+                         WriteCase(LevelOf({Object("source", {Placed(0, 0, 10), spawner("Self.archetype")}),
+                                            Object("pinger", {Placed(0, 0, 10), spawner("Ping.archetype")})}));
+                     },
+                     [](const CaseRun& run) {
+                         ExpectPlayable(run);
+                         EXPECT_LE(GameObjectManager::Instance().mObjects.size(), size_t{kSpawnedObjectLimit} + 10);
+                         EXPECT_TRUE(run.Logged("Data/Archetypes/Self.archetype")) << run.mLog.substr(0, 2000);
+                     }});
 
     // Content files that are not what their names say.
     cases.push_back({"ZeroSizedAndCorruptPngs", Broken("Tutorial.level", [](Json::Value& r) {

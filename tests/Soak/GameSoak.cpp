@@ -6,7 +6,8 @@
 // after the last one the first level is loaded afresh and measured: resident
 // memory and the live heap (under ASan) may not grow by more than 5 %, and the
 // counts of objects, components, subscriptions, colliders and renderables must
-// be the same.
+// be the same. Resident memory is read once freed memory has been handed back
+// to the system, so allocator caches do not count as growth.
 //
 // Slow on purpose: its own executable and the ctest label "soak", run by
 // scripts/test in the sanitizer build.
@@ -35,11 +36,14 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <malloc.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
 #define QUIB_SOAK_HEAP 1
+// From the sanitizer runtime; g++ ships no header for them.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __sanitizer_purge_allocator();
 // A small quarantine, so that resident memory settles within the first cycle
 // instead of growing until the default 256 MB of freed blocks are held.
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
@@ -105,8 +109,29 @@ private:
     std::map<AudioChannelHandle, bool> mLooping;
 };
 
+long ResidentKb()
+{
+    long pages = 0, resident = 0;
+    if (std::ifstream statm("/proc/self/statm"); statm >> pages >> resident)
+        return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    return 0;
+}
+
+// Hands freed memory back to the system (the sanitizer's quarantine and
+// caches, or malloc's free lists), so what stays resident is what is held.
+void ReleaseFreedMemory()
+{
+#ifdef QUIB_SOAK_HEAP
+    __sanitizer_purge_allocator();
+#else
+    malloc_trim(0);
+#endif
+}
+
 struct Census
 {
+    // Before and after freed memory is handed back; the second is compared.
+    long mRawResidentKb = 0;
     long mResidentKb = 0;
     long mHeapKb = -1;
     size_t mObjects = 0;
@@ -118,9 +143,9 @@ struct Census
     static Census Take()
     {
         Census census;
-        long pages = 0, resident = 0;
-        if (std::ifstream statm("/proc/self/statm"); statm >> pages >> resident)
-            census.mResidentKb = resident * (sysconf(_SC_PAGESIZE) / 1024);
+        census.mRawResidentKb = ResidentKb();
+        ReleaseFreedMemory();
+        census.mResidentKb = ResidentKb();
 #ifdef QUIB_SOAK_HEAP
         census.mHeapKb = static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
 #endif
@@ -141,7 +166,7 @@ struct Census
     std::string Describe() const
     {
         std::ostringstream out;
-        out << "resident " << mResidentKb << " KB";
+        out << "resident " << mResidentKb << " KB (" << mRawResidentKb << " KB before freed memory is released)";
         if (mHeapKb >= 0)
             out << ", live heap " << mHeapKb << " KB";
         out << ", " << mObjects << " objects, " << mComponents << " components, " << mSubscriptions
