@@ -377,6 +377,23 @@ std::vector<BrokenCase> Mutations()
         {"EveryNumberZero", [](Json::Value& r) { MapAllNumbers(r, [](double) { return Json::Value(0); }); }, Playable()},
         {"EveryNumberPastFloat", [](Json::Value& r) { MapAllNumbers(r, [](double) { return Json::Value(1e39); }); }, Reported()},
         {"EveryNumberHugeNegative", [](Json::Value& r) { MapAllNumbers(r, [](double) { return Json::Value(-3e38); }); }, Playable()},
+        {"EveryNumberIntMax", [](Json::Value& r) { MapAllNumbers(r, [](double) { return Json::Value(2147483647); }); }, Playable()},
+        {"EveryNumberIntMin", [](Json::Value& r) { MapAllNumbers(r, [](double) { return Json::Value(-2147483647 - 1); }); }, Playable()},
+        {"EveryArrayShortened", [](Json::Value& r) {
+             ReplaceData(r, [](auto&, const Json::Value& v) {
+                 if (!v.isArray() || v.empty()) return v;
+                 Json::Value cut = v;
+                 Json::Value removed;
+                 cut.removeIndex(cut.size() - 1, &removed);
+                 return cut;
+             }); }, Playable()},
+        {"EveryArrayDoubled", [](Json::Value& r) {
+             ReplaceData(r, [](auto&, const Json::Value& v) {
+                 if (!v.isArray()) return v;
+                 Json::Value twice = v;
+                 for (const Json::Value& e : v) twice.append(e);
+                 return twice;
+             }); }, Playable()},
         {"EveryIdOwnObject", [](Json::Value& r) { ReplaceIds(r, [](const Json::Value& o) { return o["ID"].asUInt64(); }); }, Playable()},
         {"EveryIdThePlayer", [](Json::Value& r) { const uint64_t p = IdOf(r, "player"); ReplaceIds(r, [p](auto&) { return p; }); }, Playable()},
         {"EveryIdNothing", [](Json::Value& r) { ReplaceIds(r, [](auto&) { return uint64_t{0xDEADBEEFull}; }); }, Playable()},
@@ -520,6 +537,12 @@ std::vector<BrokenCase> Specials()
                          EXPECT_LE(GameObjectManager::Instance().mObjects.size(), size_t{kSpawnedObjectLimit} + 10);
                          EXPECT_TRUE(run.Logged("Data/Archetypes/Self.archetype")) << run.mLog.substr(0, 2000);
                      }});
+
+    // Text outside the font's characters: bytes from 128 up, control codes, a very long line.
+    cases.push_back({"TextOutsideTheFont", Broken("credits.level", [](Json::Value& r) {
+                         SetKey(r, "class Graphics::FontRenderer", "text", std::string("\xc3\xa9\xff\x01\t\x7f\x80 \n\n") + std::string(20000, 'W'));
+                     }),
+                     Playable()});
 
     // Content files that are not what their names say.
     cases.push_back({"ZeroSizedAndCorruptPngs", Broken("Tutorial.level", [](Json::Value& r) {

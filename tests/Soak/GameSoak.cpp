@@ -3,11 +3,12 @@
 // moves. It cycles through every shipped level, kills the player, respawns it
 // and pauses on its own schedule besides whatever the random input does, and
 // lets the game change levels when it asks to. After the first full cycle and
-// after the last one the first level is loaded afresh and measured: resident
-// memory and the live heap (under ASan) may not grow by more than 5 %, and the
-// counts of objects, components, subscriptions, colliders and renderables must
-// be the same. Resident memory is read once freed memory has been handed back
-// to the system, so allocator caches do not count as growth.
+// after the last one the first level is loaded afresh and measured: the game's
+// memory may not grow by more than 5 % (resident memory; under ASan the live
+// heap, with resident memory held to 15 %), and the counts of objects,
+// components, subscriptions, colliders and renderables must be the same.
+// Resident memory is read once freed memory has been handed back to the
+// system, so allocator caches do not count as growth.
 //
 // Slow on purpose: its own executable and the ctest label "soak", run by
 // scripts/test in the sanitizer build.
@@ -354,6 +355,11 @@ TEST_F(GameSoak, CyclesEveryShippedLevelWithoutGrowing)
             baseline = Settle(levels[0]);
             std::printf("after the first cycle (%d frames): %s\n", frames, baseline.Describe().c_str());
         }
+        else
+        {
+            std::printf("after cycle %d (%d frames): resident %ld KB\n", cycle + 1, frames, ResidentKb());
+        }
+        std::fflush(stdout);
     }
     const Census end = Settle(levels[0]);
     std::printf("at the end (%d frames, %d cycles of %zu levels): %s\n", frames, cycles, levels.size(),
@@ -366,10 +372,18 @@ TEST_F(GameSoak, CyclesEveryShippedLevelWithoutGrowing)
     EXPECT_GT(mDeaths, 0);
     EXPECT_GT(mPauses, 0);
     EXPECT_GE(mLevelChanges, cycles * static_cast<int>(levels.size()));
-    EXPECT_LE(end.mResidentKb, baseline.mResidentKb * 105 / 100) << baseline.Describe() << "\n" << end.Describe();
-    if (baseline.mHeapKb >= 0)
+    const std::string both = baseline.Describe() + "\n" + end.Describe();
+    if (baseline.mHeapKb < 0)
     {
-        EXPECT_LE(end.mHeapKb, baseline.mHeapKb * 105 / 100) << baseline.Describe() << "\n" << end.Describe();
+        EXPECT_LE(end.mResidentKb, baseline.mResidentKb * 105 / 100) << both;
+    }
+    else
+    {
+        // Under the sanitizer the live heap is the game's memory; resident
+        // memory also holds the sanitizer's shadow of the highest heap so far,
+        // which random play can raise a little long after the first cycle.
+        EXPECT_LE(end.mHeapKb, baseline.mHeapKb * 105 / 100) << both;
+        EXPECT_LE(end.mResidentKb, baseline.mResidentKb * 115 / 100) << both;
     }
     // A fresh load of the same file: nothing of the earlier levels may be left.
     EXPECT_EQ(end.mObjects, baseline.mObjects);
