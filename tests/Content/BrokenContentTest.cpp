@@ -394,6 +394,20 @@ std::vector<BrokenCase> Mutations()
                  for (const Json::Value& e : v) twice.append(e);
                  return twice;
              }); }, Playable()},
+        {"EveryObjectNamedPlayer", [](Json::Value& r) { for (Json::Value& o : r["objects"]) o["Name"] = "player"; }, Playable()},
+        {"WellKnownObjectsStripped", [](Json::Value& r) {
+             // The player keeps only its machine; heads, tongue and cameras lose everything.
+             for (Json::Value& o : r["objects"]) {
+                 const std::string name = o["Name"].asString();
+                 if (name == "player") {
+                     Json::Value kept(Json::arrayValue);
+                     for (const Json::Value& c : o["components"])
+                         if (TypeOf(c) == "class PlayerStateMachine") kept.append(c);
+                     o["components"] = kept;
+                 } else if (name == "PlayerHead" || name == "ThrowHead" || name.find("amera") != std::string::npos) {
+                     o["components"] = Json::Value(Json::arrayValue);
+                 }
+             } }, Playable()},
         {"EveryIdOwnObject", [](Json::Value& r) { ReplaceIds(r, [](const Json::Value& o) { return o["ID"].asUInt64(); }); }, Playable()},
         {"EveryIdThePlayer", [](Json::Value& r) { const uint64_t p = IdOf(r, "player"); ReplaceIds(r, [p](auto&) { return p; }); }, Playable()},
         {"EveryIdNothing", [](Json::Value& r) { ReplaceIds(r, [](auto&) { return uint64_t{0xDEADBEEFull}; }); }, Playable()},
