@@ -11,7 +11,7 @@
 // system, so allocator caches do not count as growth.
 //
 // Slow on purpose: its own executable and the ctest label "soak", run by
-// scripts/test in the sanitizer build.
+// scripts/test in both builds.
 
 #include "Engine/Audio/AudioBackend.h"
 #include "Engine/Core/Engine.h"
