@@ -5,6 +5,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/FrameRateController.h"
+#include "Engine/Core/Gamepad.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Levels/Collectibles.h"
 #include "Engine/Levels/LevelManager.h"
@@ -40,6 +41,7 @@ void ResetEngine()
     gLiveCollectibles = gLevelCollectibleTotal = gGameCollectibleTotal = gCollectedCount = gGameCollectedCount = 0;
     GetRecordedMessageBoxes().clear();
     Application::Instance().mRunning = false;
+    ResetGamepads();
 }
 
 void EngineFixture::SetUp()
