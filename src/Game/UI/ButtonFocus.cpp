@@ -7,8 +7,8 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/UI/Button.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace
@@ -16,8 +16,8 @@ namespace
 WeakRef<Button> gFocused;
 uint64_t gLastInputUpdate = 0;
 
-// Sideways distance counts this much more than distance along the move.
-constexpr float kSidewaysWeight = 3.0f;
+// Buttons whose centres are this close in height share a row.
+constexpr float kRowTolerance = 50.0f;
 
 bool CanTakeFocus(const Button* button)
 {
@@ -38,54 +38,48 @@ std::vector<Button*> FocusableButtons()
 
 Vec2 PositionOf(const Button* button) { return button->mOwner->mTransform->mPosition; }
 
-Button* TopLeft(const std::vector<Button*>& buttons)
+// Rows from the top, each from left to right.
+std::vector<std::vector<Button*>> Rows(std::vector<Button*> buttons)
 {
-    Button* best = nullptr;
+    std::sort(buttons.begin(), buttons.end(), [](Button* a, Button* b) {
+        const Vec2 p = PositionOf(a), q = PositionOf(b);
+        return p.y != q.y ? p.y > q.y : p.x < q.x;
+    });
+    std::vector<std::vector<Button*>> rows;
     for (Button* button : buttons)
     {
-        if (!best)
-        {
-            best = button;
-            continue;
-        }
-        const Vec2 p = PositionOf(button), b = PositionOf(best);
-        if (p.y > b.y || (p.y == b.y && p.x < b.x))
-            best = button;
+        if (rows.empty() || PositionOf(rows.back().front()).y - PositionOf(button).y > kRowTolerance)
+            rows.emplace_back();
+        rows.back().push_back(button);
     }
-    return best;
+    for (auto& row : rows)
+        std::stable_sort(row.begin(), row.end(),
+                         [](Button* a, Button* b) { return PositionOf(a).x < PositionOf(b).x; });
+    return rows;
 }
 
-Button* Neighbour(const std::vector<Button*>& buttons, Button* from, Vec2 direction)
+// Left and right move along the row, up and down to the nearest button of the
+// next row; past the last one either way comes round to the first.
+Button* Neighbour(const std::vector<std::vector<Button*>>& rows, Button* from, int dx, int dy)
 {
-    const Vec2 origin = PositionOf(from);
-    Button* ahead = nullptr;
-    Button* wrapped = nullptr;
-    float aheadScore = std::numeric_limits<float>::max();
-    float wrappedScore = std::numeric_limits<float>::max();
-    for (Button* button : buttons)
-    {
-        if (button == from)
-            continue;
-        const Vec2 offset = PositionOf(button) - origin;
-        const float along = offset.x * direction.x + offset.y * direction.y;
-        const float sideways = std::fabs(offset.x * direction.y - offset.y * direction.x);
-        const float score = along + kSidewaysWeight * sideways;
-        if (along > 0.5f)
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t i = 0; i < rows[r].size(); ++i)
         {
-            if (score < aheadScore)
+            if (rows[r][i] != from)
+                continue;
+            if (dx != 0)
             {
-                aheadScore = score;
-                ahead = button;
+                const size_t n = rows[r].size();
+                return rows[r][(i + n + dx) % n];
             }
+            const size_t n = rows.size();
+            const auto& next = rows[(r + n - dy) % n];
+            const float x = PositionOf(from).x;
+            return *std::min_element(next.begin(), next.end(), [x](Button* a, Button* b) {
+                return std::fabs(PositionOf(a).x - x) < std::fabs(PositionOf(b).x - x);
+            });
         }
-        else if (score < wrappedScore)
-        {
-            // Nothing ahead: the button furthest back, in line with this one.
-            wrappedScore = score;
-            wrapped = button;
-        }
-    }
-    return ahead ? ahead : wrapped;
+    return nullptr;
 }
 
 bool MenuShown() { return gGamePaused || !FindObjectByName("player"); }
@@ -105,28 +99,33 @@ void UpdateButtonFocus()
     if (!CanTakeFocus(gFocused.Get()))
         gFocused.Reset();
 
-    static const std::pair<PadControl, Vec2> kMoves[] = {{kPadControlUp, {0.0f, 1.0f}},
-                                                         {kPadControlDown, {0.0f, -1.0f}},
-                                                         {kPadControlLeft, {-1.0f, 0.0f}},
-                                                         {kPadControlRight, {1.0f, 0.0f}}};
+    struct Move
+    {
+        PadControl mControl;
+        int mDx, mDy;
+    };
+    static const Move kMoves[] = {{kPadControlUp, 0, 1}, {kPadControlDown, 0, -1},
+                                  {kPadControlLeft, -1, 0}, {kPadControlRight, 1, 0}};
     const bool confirm = input.IsPadTriggered(kPadControlJump);
-    const Vec2* move = nullptr;
-    for (const auto& [control, direction] : kMoves)
-        if (input.IsPadTriggered(control))
-            move = &direction;
+    const Move* move = nullptr;
+    for (const Move& candidate : kMoves)
+        if (input.IsPadTriggered(candidate.mControl))
+            move = &candidate;
     if (!move && !confirm)
         return;
 
-    const std::vector<Button*> buttons = FocusableButtons();
+    const std::vector<std::vector<Button*>> rows = Rows(FocusableButtons());
+    if (rows.empty())
+        return;
     Button* focused = gFocused.Get();
     if (!focused)
     {
-        gFocused = TopLeft(buttons);
+        gFocused = rows.front().front();
         return;
     }
     if (move)
     {
-        if (Button* next = Neighbour(buttons, focused, *move))
+        if (Button* next = Neighbour(rows, focused, move->mDx, move->mDy))
             gFocused = next;
         return;
     }

@@ -1,7 +1,9 @@
-// ButtonFocus: how a gamepad drives the menus. The d-pad or the left stick
-// moves the focus to the nearest button in that direction (past the last one
-// it wraps to the other end); the south button clicks the focused button.
-// The first press of either only puts the focus on the top-left button.
+// ButtonFocus: how a gamepad drives the menus. Buttons at about the same
+// height form a row; the d-pad or the left stick moves the focus along its
+// row (left, right) or to the nearest button of the row above or below, and
+// past the last one comes round to the first. The south button clicks the
+// focused button. The first press of either only puts the focus on the
+// top-left button.
 //
 // Focus works only where a menu is what the player sees: in levels without a
 // "player" object (the menus) and while the game is paused (the pause menu),
