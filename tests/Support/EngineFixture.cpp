@@ -34,6 +34,7 @@ void ResetEngine()
     levels.mPending = false;
     levels.mNextName = kNoLevelRequested;
     levels.mNextDirectory = "Data/Levels/";
+    levels.mCurrentDirectory.clear();
     gLevelJustChanged = false;
     gGamePaused = false;
     gWindowMinimized = false;
