@@ -1,5 +1,5 @@
 // Screenshot: F12 saves the frame being drawn as a PNG named by the time it
-// was taken ("quib-20261221-103754-123.png"), in the user's data directory
+// was taken (quib-YYYYMMDD-HHMMSS-mmm, then .png), in the user's data directory
 // (SDL_GetPrefPath, under "screenshots/") or in a directory set here.
 //
 // RequestScreenshot only marks the wish; the renderer saves it while the
