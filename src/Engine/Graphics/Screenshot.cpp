@@ -82,8 +82,10 @@ std::string SaveRequestedScreenshot()
         return "";
     }
     const Application& app = Application::Instance();
-    const FramePixels frame =
-        ReadFramePixels(static_cast<int>(app.mClientWidth), static_cast<int>(app.mClientHeight));
+    FramePixels frame = ReadFramePixels(static_cast<int>(app.mClientWidth), static_cast<int>(app.mClientHeight));
+    // The window shows the frame opaque, whatever blending left in the alpha channel.
+    for (size_t i = 3; i < frame.mRgba.size(); i += 4)
+        frame.mRgba[i] = 255;
     const auto now = std::chrono::system_clock::now();
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;

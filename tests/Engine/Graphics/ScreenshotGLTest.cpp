@@ -59,7 +59,7 @@ TEST_F(ScreenshotGLTest, F12SavesTheFrameAsDrawnTopRowFirst)
     EXPECT_EQ(width, kWidth);
     EXPECT_EQ(height, kHeight);
     // Every pixel as the frame has it: PNG row y is GL row height-1-y.
-    int differing = 0;
+    int differing = 0, translucent = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
@@ -67,8 +67,10 @@ TEST_F(ScreenshotGLTest, F12SavesTheFrameAsDrawnTopRowFirst)
             const auto expected = again.At(x, height - 1 - y);
             if (p[0] != expected[0] || p[1] != expected[1] || p[2] != expected[2])
                 ++differing;
+            translucent += p[3] != 255 ? 1 : 0;
         }
     EXPECT_EQ(differing, 0);
+    EXPECT_EQ(translucent, 0) << "opaque, as the window shows it";
     const unsigned char* topLeft = png + (10 * width + 10) * 4;
     EXPECT_EQ(topLeft[0], 255);
     EXPECT_EQ(topLeft[1], 0);
