@@ -130,5 +130,11 @@ TEST_F(MenuPadFlowTest, LogoMenuOptionsExitDialogThenPlay)
     EXPECT_FALSE(gGamePaused);
     Tap(SDL_CONTROLLER_BUTTON_START);
     EXPECT_TRUE(gGamePaused);
+    // The pause menu's own buttons take the focus; "continue" plays on.
+    ASSERT_TRUE(FocusOn("continue_button"));
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    RunFrames(1);
+    EXPECT_FALSE(gGamePaused);
+    EXPECT_EQ(FocusedButton(), nullptr) << "no focus while the player plays";
 }
 }
