@@ -1,8 +1,8 @@
 #include "Engine/Core/Gamepad.h"
 
-#include <SDL.h>
-
 #include "Engine/Core/Log.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <bit>
