@@ -55,6 +55,8 @@ bool EndsWith(const std::string& text, const std::string& suffix)
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+std::set<std::string> gAwaitedTypes;
+
 // How a problem names its object: by name and by ID, the two a designer searches the file for.
 std::string ObjectWhere(const std::string& name, uint64_t id)
 {
@@ -122,7 +124,14 @@ void CheckObjectNode(const Json::Value& node, Problems& problems)
         const Json::Value& typeValue = Member(entry, "Type");
         const std::string type = typeValue.isString() ? typeValue.asString() : std::string();
         if (!ComponentFactory::Instance().IsRegistered(type))
-            continue;  // the load's message box reports it
+        {
+            // The load's message box names the type; this names the object that has it.
+            if (type.empty())
+                problems.push_back(where + ": a component entry has no \"Type\" name (the entry is skipped)");
+            else if (!gAwaitedTypes.count(type))
+                problems.push_back(where + ": no component type " + Quoted(type) + " is registered (the entry is skipped)");
+            continue;
+        }
         const std::set<std::string> expected = PropertyKeys(type);
         const Json::Value& data = Member(entry, "data");
         std::set<std::string> present;
@@ -198,8 +207,6 @@ void CheckLiveObjects(Problems& problems)
             }
         }
 }
-
-std::set<std::string> gAwaitedTypes;
 
 bool IsAwaitedCreator(const RecordedMessageBox& box)
 {
