@@ -10,7 +10,7 @@ namespace
 int OpenVirtual(int deviceIndex) { return VirtualController::kInstanceBase + deviceIndex; }
 }
 
-VirtualController::VirtualController(int deviceIndex) : mDeviceIndex(deviceIndex)
+VirtualController::VirtualController(int deviceIndex, Route route) : mDeviceIndex(deviceIndex), mRoute(route)
 {
     SetGamepadOpener(&OpenVirtual);
 }
@@ -18,10 +18,22 @@ VirtualController::VirtualController(int deviceIndex) : mDeviceIndex(deviceIndex
 VirtualController::~VirtualController()
 {
     Unplug();
+    // Queued events must reach the slots before the opener goes.
+    if (mRoute == Route::SdlQueue)
+        PumpWindowEvents();
     SetGamepadOpener(nullptr);
 }
 
-void VirtualController::Send(const SDL_Event& event) { WindowProc(event); }
+void VirtualController::Send(const SDL_Event& event)
+{
+    if (mRoute == Route::WindowProc)
+    {
+        WindowProc(event);
+        return;
+    }
+    SDL_Event copy = event;
+    SDL_PushEvent(&copy);
+}
 
 void VirtualController::Plug()
 {

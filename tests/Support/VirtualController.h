@@ -1,5 +1,6 @@
 // VirtualController: a standard controller made of synthetic SDL events, fed
-// to WindowProc the way the frame's event pump feeds it. Plugging it in sends
+// to WindowProc the way the frame's event pump feeds it, or, with a window,
+// pushed onto SDL's own queue for the pump to take. Plugging it in sends
 // a device-added event (a device index); the opener it installs answers that
 // index with an instance id of its own, which every later event carries and
 // the device-removed event names. What the events say shows in the game from
@@ -17,7 +18,12 @@
 class VirtualController
 {
 public:
-    explicit VirtualController(int deviceIndex = 0);
+    enum class Route
+    {
+        WindowProc,
+        SdlQueue,
+    };
+    explicit VirtualController(int deviceIndex = 0, Route route = Route::WindowProc);
     ~VirtualController();
     VirtualController(const VirtualController&) = delete;
     VirtualController& operator=(const VirtualController&) = delete;
@@ -41,6 +47,7 @@ private:
     void Send(const SDL_Event& event);
 
     int mDeviceIndex;
+    Route mRoute;
     bool mPlugged = false;
     bool mHeld[SDL_CONTROLLER_BUTTON_MAX] = {};
     int16_t mAxes[SDL_CONTROLLER_AXIS_MAX] = {};
