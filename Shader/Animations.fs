@@ -1,8 +1,6 @@
 #version 330 core
-// The texel tinted by Color; fades and blinks go through Color's alpha. In a
-// sprite batch Color is white and the sprite's own tint comes as vTint.
+// The texel tinted by Color; fades and blinks go through Color's alpha.
 in vec2 vTexCoord;
-flat in vec4 vTint;
 
 uniform sampler2D uTexture;
 uniform vec4 Color;
@@ -11,5 +9,5 @@ out vec4 FragColor;
 
 void main()
 {
-    FragColor = texture(uTexture, vTexCoord) * Color * vTint;
+    FragColor = texture(uTexture, vTexCoord) * Color;
 }

@@ -119,8 +119,6 @@ void GraphicsSystem::Render()
         if (scissor)
             glEnable(GL_SCISSOR_TEST);
         glViewport(0, 0, width, height);
-        // One draw per sprite sends no tint: the batching programs then multiply by white.
-        glVertexAttrib4f(2, 1.0f, 1.0f, 1.0f, 1.0f);
     }
     for (int i = static_cast<int>(mLayers.size()) - 1; i >= 0; --i)
         mLayers[i]->DrawLayer();

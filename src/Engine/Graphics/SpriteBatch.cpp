@@ -16,8 +16,6 @@
 
 namespace
 {
-constexpr GLuint kTintAttribute = 2;
-
 bool HasContext() { return GraphicsSystem::Instance().mHasContext; }
 
 GLuint CurrentTexture()
@@ -37,8 +35,7 @@ bool AcceptsSpriteBatches(const ShaderProgram& program)
     if (linked != GL_TRUE)
         return false;
     const auto has = [&program](const char* name) { return program.UniformLocation(name) != -1; };
-    return has("mvp") && has("Color") && has("StartPos") == has("EndPos") &&
-           glGetAttribLocation(program.mGLName, "aTint") == static_cast<GLint>(kTintAttribute);
+    return has("mvp") && has("Color") && has("StartPos") == has("EndPos");
 }
 
 SpriteBatch::SpriteBatch(const Mesh& quad) : mQuad(quad)
@@ -57,7 +54,6 @@ SpriteBatch::SpriteBatch(const Mesh& quad) : mQuad(quad)
     };
     attribute(0, 2, offsetof(SpriteVertex, mX));
     attribute(1, 2, offsetof(SpriteVertex, mU));
-    attribute(kTintAttribute, 4, offsetof(SpriteVertex, mR));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
     glBindVertexArray(0);
 }
@@ -142,21 +138,21 @@ bool SpriteBatch::Add(Graphics::Renderable& renderable)
     // A texture that never loaded draws with whatever is bound: left to its own draw.
     if (!mBatching || !program->mTakesSpriteBatches || !textured)
         return false;
-    if (program != mProgram || texture != mTexture)
+    const Vec4& tint = renderable.mColor;
+    if (program != mProgram || texture != mTexture || !(tint == mColor))
     {
         Flush();
         mProgram = program;
         mTexture = texture;
+        mColor = tint;
     }
     mWantedTexture = texture->mGLName;
-    const Vec4& tint = renderable.mColor;
     // The cell mapping of the animation program, StartPos + t * (EndPos - StartPos).
     const Vec2 span{cellEnd.x - cellStart.x, cellEnd.y - cellStart.y};
     for (int i = 0; i < 4; ++i)
     {
         const Vec2& t = mQuad.mTexCoords[i];
-        mVertices.push_back({corners[i].x, corners[i].y, cellStart.x + t.x * span.x, cellStart.y + t.y * span.y,
-                             tint.x, tint.y, tint.z, tint.w});
+        mVertices.push_back({corners[i].x, corners[i].y, cellStart.x + t.x * span.x, cellStart.y + t.y * span.y});
     }
     ++mBatchedSprites;
     GraphicsSystem::Instance().mDrawnIds.push_back(renderable.mId);
@@ -176,7 +172,7 @@ void SpriteBatch::Flush()
                 glBindTexture(GL_TEXTURE_2D, mTexture->mGLName);
                 mBoundTexture = mTexture->mGLName;
             }
-            UseProgram(*mProgram);
+            UseProgram(*mProgram, mColor);
             glBindVertexArray(mVertexArray);
             EnsureIndices(quads);
             glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
@@ -216,22 +212,27 @@ void SpriteBatch::AfterOwnDraw(const Graphics::Renderable& renderable)
     mWantedTexture = mBoundTexture = CurrentTexture();
 }
 
-void SpriteBatch::UseProgram(const ShaderProgram& program)
+void SpriteBatch::UseProgram(const ShaderProgram& program, const Vec4& color)
 {
-    if (mReadyProgram == &program)
-        return;
-    glUseProgram(program.mGLName);
-    static const Mat4 identity;
-    glUniformMatrix4fv(program.UniformLocation("mvp"), 1, GL_FALSE, identity.m);
-    glUniform4f(program.UniformLocation("Color"), 1.0f, 1.0f, 1.0f, 1.0f);
-    const int start = program.UniformLocation("StartPos");
-    const int end = program.UniformLocation("EndPos");
-    if (start != -1 && end != -1)
+    if (mReadyProgram != &program)
     {
-        glUniform2f(start, 0.0f, 0.0f);
-        glUniform2f(end, 1.0f, 1.0f);
+        glUseProgram(program.mGLName);
+        static const Mat4 identity;
+        glUniformMatrix4fv(program.UniformLocation("mvp"), 1, GL_FALSE, identity.m);
+        const int start = program.UniformLocation("StartPos");
+        const int end = program.UniformLocation("EndPos");
+        if (start != -1 && end != -1)
+        {
+            glUniform2f(start, 0.0f, 0.0f);
+            glUniform2f(end, 1.0f, 1.0f);
+        }
     }
+    else if (mReadyColor == color)
+        return;
+    const float rgba[4] = {color.x, color.y, color.z, color.w};
+    glUniform4fv(program.UniformLocation("Color"), 1, rgba);
     mReadyProgram = &program;
+    mReadyColor = color;
 }
 
 void SpriteBatch::EnsureIndices(size_t quads)

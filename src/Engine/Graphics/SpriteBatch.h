@@ -1,9 +1,9 @@
 // SpriteBatch: draws a layer's plain sprites (a Renderable or AnimComp on the
-// shared quad) in runs: consecutive sprites with the same program and texture
-// go out as one vertex upload and one draw call. Each sprite's mvp is applied
-// on the CPU in the order the vertex program applies it, its sheet cell is
-// mapped as the animation program maps it and its tint rides as a vertex
-// colour, so a run gives the same pixels as one draw per sprite. Sprites whose
+// shared quad) in runs: consecutive sprites with the same program, texture and
+// tint go out as one vertex upload and one draw call. Each sprite's mvp is
+// applied on the CPU in the order the vertex program applies it and its sheet
+// cell is mapped as the animation program maps it, so a run gives the same
+// pixels as one draw per sprite; the run's tint is its "Color". Sprites whose
 // quad lies wholly outside the view are dropped before they cost a draw.
 //
 // The graphics system owns the batch; the layer hands it every renderable in
@@ -33,12 +33,11 @@ class Renderable;
 class Texture;
 }
 
-// One corner of a batched quad: clip-space position, texture coordinate, tint.
+// One corner of a batched quad: clip-space position and texture coordinate.
 struct SpriteVertex
 {
     float mX, mY;
     float mU, mV;
-    float mR, mG, mB, mA;
 };
 
 class SpriteBatch
@@ -76,7 +75,7 @@ public:
 
 private:
     void EnsureIndices(size_t quads);
-    void UseProgram(const ShaderProgram& program);
+    void UseProgram(const ShaderProgram& program, const Vec4& color);
 
     const Mesh& mQuad;
     bool mBatching = true;
@@ -89,14 +88,17 @@ private:
     // GL texture names: what one draw per sprite would have bound last, and what is bound.
     unsigned int mWantedTexture = 0;
     unsigned int mBoundTexture = 0;
-    // The program in use with the batch's uniforms (identity mvp, white Color) still set.
+    Vec4 mColor;
+    // The program in use with the batch's uniforms (identity mvp, the cell 0..1 and
+    // mReadyColor) still set.
     const ShaderProgram* mReadyProgram = nullptr;
+    Vec4 mReadyColor;
     unsigned int mVertexArray = 0;
     unsigned int mVertexBuffer = 0;
     unsigned int mIndexBuffer = 0;
     size_t mIndexQuads = 0;
 };
 
-// Whether a linked program can draw batches: it has "mvp" and "Color", either both
-// or none of "StartPos" and "EndPos", and takes the tint at attribute location 2.
+// Whether a linked program can draw batches: it has "mvp" and "Color", and either
+// both or none of "StartPos" and "EndPos".
 bool AcceptsSpriteBatches(const ShaderProgram& program);

@@ -155,8 +155,12 @@ protected:
                 sprite->SetTexture(pictures[picture(random)]);
             }
             sprite->SetLayer(layer(random));
-            const float alpha = unit(random) < 0.5f ? 1.0f : unit(random);
-            sprite->mColor = {0.3f + 0.7f * unit(random), 0.3f + 0.7f * unit(random), 1.0f, alpha};
+            // Most sprites keep white; fades and tints come from a few colours, one of them any.
+            const Vec4 tints[] = {{1.0f, 1.0f, 1.0f, 0.5f}, {0.4f, 1.0f, 0.7f, 1.0f}, {1.0f, 0.6f, 0.6f, 0.3f},
+                                  {unit(random), unit(random), unit(random), unit(random)}};
+            const float tint = unit(random);
+            const Vec4 white{1.0f, 1.0f, 1.0f, 1.0f};
+            sprite->mColor = tint < 0.6f ? white : tints[static_cast<int>((tint - 0.6f) * 10.0f)];
             const float special = unit(random);
             if (special < 0.05f)
                 sprite->mIsVisible = false;
@@ -240,13 +244,13 @@ TEST_F(SpriteProgramGLTest, OnlyTheSpriteProgramsTakeBatches)
     EXPECT_FALSE(graphics.GetProgram(kLineProgram)->mTakesSpriteBatches);
     EXPECT_FALSE(graphics.GetProgram(kTextProgram)->mTakesSpriteBatches);
 
-    // A program without the tint attribute (an older basic.vs) would lose the tint.
-    Shader vertex("./Shader/Text.vs", Shader::kVertex);
+    // Without "Color" a run could not be tinted.
+    Shader vertex("./Shader/basic.vs", Shader::kVertex);
     vertex.ReadSource();
     vertex.Compile();
-    Shader fragment("./Shader/basic.fs", Shader::kFragment);
-    fragment.mSource = "#version 330 core\nin vec2 vTexCoord;\nuniform sampler2D uTexture;\nuniform vec4 Color;\n"
-                       "out vec4 FragColor;\nvoid main() { FragColor = texture(uTexture, vTexCoord) * Color; }\n";
+    Shader fragment("./Shader/plain.fs", Shader::kFragment);
+    fragment.mSource = "#version 330 core\nin vec2 vTexCoord;\nuniform sampler2D uTexture;\nout vec4 FragColor;\n"
+                       "void main() { FragColor = texture(uTexture, vTexCoord); }\n";
     fragment.Compile();
     ShaderProgram untinted(&vertex, &fragment);
     untinted.Link();

@@ -116,8 +116,8 @@ TEST_F(SpriteBatchTest, OnlySpritesWhollyOutOfTheirLayersViewAreLeftOut)
 struct RunCase
 {
     // One letter a sprite, in layer order: a, b plain sprites of two textures; n a sheet
-    // sprite of texture a (the other program); h hidden and d disabled (mode 3) a's;
-    // o an a out of view; l a line renderer, which draws itself.
+    // sprite of texture a (the other program); c an a tinted half-transparent; h hidden
+    // and d disabled (mode 3) a's; o an a out of view; l a line renderer, which draws itself.
     const char* sprites;
     size_t drawCalls;
 };
@@ -126,7 +126,7 @@ TEST_F(SpriteBatchTest, RunsEndWhereProgramOrTextureChangeOrARenderableDrawsItse
 {
     const RunCase cases[] = {
         {"aaaa", 1}, {"aabb", 2}, {"abab", 4}, {"aaha", 1}, {"aada", 1},
-        {"aaoa", 1}, {"aana", 3}, {"nnnn", 1}, {"aalaa", 2}, {"", 0},
+        {"aaoa", 1}, {"aana", 3}, {"nnnn", 1}, {"aalaa", 2}, {"aacca", 3}, {"", 0},
     };
     for (const RunCase& c : cases)
     {
@@ -141,6 +141,8 @@ TEST_F(SpriteBatchTest, RunsEndWhereProgramOrTextureChangeOrARenderableDrawsItse
                 sprite = Sprite<Graphics::LineRenderer>("batch_a.png");
             else
                 sprite = Sprite(*p == 'b' ? "batch_b.png" : "batch_a.png", *p == 'o' ? Vec2{5000, 0} : Vec2{0, 0});
+            if (*p == 'c')
+                sprite->mColor.w = 0.5f;
             if (*p == 'h')
                 sprite->mIsVisible = false;
             if (*p == 'd')
