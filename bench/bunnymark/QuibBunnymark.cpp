@@ -25,6 +25,8 @@
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowEvents.h"
 
+#include <GL/glew.h>
+
 #include <ctime>
 
 #include <cstdio>
@@ -149,6 +151,8 @@ int main(int argc, char** argv)
         graphics.SetContext(window->mHandle, context);
         window->SetSize(BunnyField::kWidth, BunnyField::kHeight);
         PumpWindowEvents();
+        std::printf("RENDERER %s, OpenGL %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     }
     app.mClientWidth = BunnyField::kWidth;
     app.mClientHeight = BunnyField::kHeight;

@@ -20,18 +20,23 @@ for program in quib_bunnymark sfml_bunnymark; do
   [ -x "$bin/$program" ] || { echo "bunnymark: $bin/$program is missing (build with -DQUIB_BENCH=ON)"; exit 1; }
 done
 
-# run THREADS PROGRAM ARGS...: the value of the program's RESULT lines, one a line.
+# run THREADS PROGRAM ARGS...: the value of the program's RESULT lines, one a line; the
+# renderer it names goes to $renderer_file.
+renderer_file="$(mktemp)"
+trap 'rm -f "$renderer_file"' EXIT
 run() {
   local threads="$1"; shift
   local -a environment=(env -u LP_NUM_THREADS)
   [ "$threads" = unset ] || environment=(env LP_NUM_THREADS="$threads")
-  "${environment[@]}" xvfb-run -a -s "-screen 0 1280x720x24" "$@" 2>/dev/null | awk '/^RESULT/ { print $3 }'
+  "${environment[@]}" xvfb-run -a -s "-screen 0 1280x720x24" "$@" 2>/dev/null |
+    awk -v file="$renderer_file" '/^RESULT/ { print $3 } /^RENDERER/ { sub(/^RENDERER /, ""); print > file }'
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print 0 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
 cases=("quib_bunnymark batched" "quib_bunnymark single" "sfml_bunnymark sprites" "sfml_bunnymark vertexarray")
 echo "Largest sprite count at 60 fps (median of $rounds rounds; $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'))"
+echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '| %-14s | %-9s | %12s | %12s | %12s | %16s | %16s | %20s |\n' LP_NUM_THREADS "sprite px" "quib batched" "quib 1 draw" "SFML Sprite" "SFML VertexArray" "batched/1 draw" "batched/VertexArray"
 for threads in 2 unset; do
   for size in "${sizes[@]}"; do
@@ -67,3 +72,4 @@ for threads in 2 unset; do
   single="$(run "$threads" "$bin/quib_bunnymark" single 32 cpu | head -1)"
   printf '| %-14s | %22s | %28s | %28s |\n' "$threads" "$headless" "$batched" "$single"
 done
+echo "GL: $(cat "$renderer_file"); load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
