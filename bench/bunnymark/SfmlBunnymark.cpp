@@ -2,10 +2,11 @@
 // same bunnies, texture and sizes in a 1280 x 720 window, drawn as one
 // sf::Sprite draw each ("sprites") or as one sf::VertexArray of quads
 // ("vertexarray"). Vsync and SFML's frame limit are off, and each frame ends
-// with glFinish as ours does, so both measure the frame's own time. Run from
-// the repository root.
+// with glFinish as ours does, so both measure the frame's own time. Then the
+// main thread's CPU per sprite for the clear and the draws is timed at 10000
+// bunnies, as quib_bunnymark times ours. Run from the repository root.
 //
-// Usage: xvfb-run -a -s "-screen 0 1280x720x24" sfml_bunnymark sprites|vertexarray
+// Usage: xvfb-run -a -s "-screen 0 1280x720x24" sfml_bunnymark sprites|vertexarray [sprite width px [search|cpu]]
 // QUIB_BUNNYMARK_VERBOSE=1 prints every probe; QUIB_BUNNYMARK_FIXED=N only times N sprites.
 #include "Bunnies.h"
 #include "RateSearch.h"
@@ -13,17 +14,30 @@
 #include <SFML/Graphics.hpp>
 #include <SFML/OpenGL.hpp>
 
+#include <ctime>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+namespace
+{
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+}
+
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "vertexarray";
-    if (mode != "sprites" && mode != "vertexarray")
+    const std::string part = argc > 3 ? argv[3] : "";
+    if ((mode != "sprites" && mode != "vertexarray") || (!part.empty() && part != "search" && part != "cpu"))
     {
-        std::fprintf(stderr, "usage: sfml_bunnymark sprites|vertexarray [sprite width px]\n");
+        std::fprintf(stderr, "usage: sfml_bunnymark sprites|vertexarray [sprite width px [search|cpu]]\n");
         return 2;
     }
     sf::RenderWindow window(sf::VideoMode(static_cast<unsigned>(BunnyField::kWidth),
@@ -71,8 +85,11 @@ int main(int argc, char** argv)
             }
         }
     };
+    // Main-thread CPU of the draw part of the frames (clear and draws, not the swap).
+    double drawCpu = 0.0;
     const auto frame = [&] {
         field.Step();
+        const double start = ThreadCpuSeconds();
         window.clear(sf::Color(115, 143, 153));
         if (mode == "sprites")
         {
@@ -94,6 +111,7 @@ int main(int argc, char** argv)
             }
             window.draw(quads, &texture);
         }
+        drawCpu += ThreadCpuSeconds() - start;
         window.display();
         glFinish();
         sf::Event event;
@@ -111,7 +129,18 @@ int main(int argc, char** argv)
         std::printf("FIXED %s %.2f ms\n", fixed, search.Probe(std::strtoul(fixed, nullptr, 10)));
         return 0;
     }
-    const size_t held = search.Run(60.0);
-    std::printf("RESULT sfml-%s %zu\n", mode.c_str(), held);
+    if (part != "cpu")
+        std::printf("RESULT sfml-%s %zu\n", mode.c_str(), search.Run(60.0));
+    if (part == "search")
+        return 0;
+    const size_t cpuSprites = 10000;
+    setCount(cpuSprites);
+    for (int i = 0; i < 10; ++i)
+        frame();
+    drawCpu = 0.0;
+    const int frames = 60;
+    for (int i = 0; i < frames; ++i)
+        frame();
+    std::printf("RESULT cpu-sfml-%s %.1f\n", mode.c_str(), drawCpu * 1e9 / frames / static_cast<double>(cpuSprites));
     return 0;
 }

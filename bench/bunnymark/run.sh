@@ -49,7 +49,7 @@ for threads in 2 unset; do
         if [ "${words[0]}" = quib_bunnymark ]; then
           value="$(run "$threads" "$bin/quib_bunnymark" "${words[1]}" "$size" search)"
         else
-          value="$(run "$threads" "$bin/sfml_bunnymark" "${words[1]}" "$size")"
+          value="$(run "$threads" "$bin/sfml_bunnymark" "${words[1]}" "$size" search)"
         fi
         counts["$c"]+="${value:-0} "
       done
@@ -64,12 +64,15 @@ for threads in 2 unset; do
 done
 
 echo
-echo "CPU time per submitted sprite, 10000 bunnies of 32 x 36 px, draw pass only (Render up to the swap), ns"
-printf '| %-14s | %22s | %28s | %28s |\n' LP_NUM_THREADS "engine, no GL context" "batched: engine + GL driver" "1 draw each: engine + driver"
+echo "Main-thread CPU time per submitted sprite, ns: 10000 bunnies of 32 x 36 px, the clear and the draws (up to"
+echo "the swap), engine and GL driver together; 'no GL' is our draw pass without a context, the engine alone"
+printf '| %-14s | %12s | %12s | %12s | %12s | %16s |\n' LP_NUM_THREADS "quib, no GL" "quib batched" "quib 1 draw" "SFML Sprite" "SFML VertexArray"
 headless="$("$bin/quib_bunnymark" headless 32 2>/dev/null | awk '/^RESULT cpu/ { print $3 }')"
 for threads in 2 unset; do
   batched="$(run "$threads" "$bin/quib_bunnymark" batched 32 cpu | head -1)"
   single="$(run "$threads" "$bin/quib_bunnymark" single 32 cpu | head -1)"
-  printf '| %-14s | %22s | %28s | %28s |\n' "$threads" "$headless" "$batched" "$single"
+  sprites="$(run "$threads" "$bin/sfml_bunnymark" sprites 32 cpu | head -1)"
+  vertexarray="$(run "$threads" "$bin/sfml_bunnymark" vertexarray 32 cpu | head -1)"
+  printf '| %-14s | %12s | %12s | %12s | %12s | %16s |\n' "$threads" "$headless" "$batched" "$single" "$sprites" "$vertexarray"
 done
 echo "GL: $(cat "$renderer_file"); load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
