@@ -20,7 +20,7 @@ for program in quib_bunnymark sfml_bunnymark; do
   [ -x "$bin/$program" ] || { echo "bunnymark: $bin/$program is missing (build with -DQUIB_BENCH=ON)"; exit 1; }
 done
 
-# run THREADS PROGRAM ARGS...: the value of the program's RESULT lines, one a line; the
+# run THREADS PROGRAM ARGS...: the value of the program's RESULT (or FIXED) lines, one a line; the
 # renderer it names goes to $renderer_file.
 renderer_file="$(mktemp)"
 trap 'rm -f "$renderer_file"' EXIT
@@ -29,7 +29,7 @@ run() {
   local -a environment=(env -u LP_NUM_THREADS)
   [ "$threads" = unset ] || environment=(env LP_NUM_THREADS="$threads")
   "${environment[@]}" xvfb-run -a -s "-screen 0 1280x720x24" "$@" 2>/dev/null |
-    awk -v file="$renderer_file" '/^RESULT/ { print $3 } /^RENDERER/ { sub(/^RENDERER /, ""); print > file }'
+    awk -v file="$renderer_file" '/^(RESULT|FIXED)/ { print $3 } /^RENDERER/ { sub(/^RENDERER /, ""); print > file }'
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print 0 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
@@ -61,6 +61,18 @@ for threads in 2 unset; do
       "${m[0]}" "${m[1]}" "${m[2]}" "${m[3]}" "$(ratio "${m[0]}" "${m[1]}")" "$(ratio "${m[0]}" "${m[3]}")"
     unset counts
   done
+done
+
+echo
+echo "Median frame time with one bunny of 32 x 36 px, ms: what a frame costs before any sprite (clear, swap, finish)"
+printf '| %-14s | %12s | %12s | %12s | %16s |\n' LP_NUM_THREADS "quib batched" "quib 1 draw" "SFML Sprite" "SFML VertexArray"
+for threads in 2 unset; do
+  row=()
+  for c in "${cases[@]}"; do
+    read -r -a words <<< "$c"
+    row+=("$(QUIB_BUNNYMARK_FIXED=1 run "$threads" "$bin/${words[0]}" "${words[1]}" 32)")
+  done
+  printf '| %-14s | %12s | %12s | %12s | %16s |\n' "$threads" "${row[@]}"
 done
 
 echo
