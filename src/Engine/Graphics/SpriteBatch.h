@@ -12,7 +12,8 @@
 // Without a GL context the runs are built and dropped, so the CPU cost and the
 // draw order (GraphicsSystem::mDrawnIds) are the same as with one.
 //
-// Usage: batch.Begin(camera); for (r : sorted) if (!batch.Add(*r)) { batch.Flush(); r->Draw(&camera); batch.AfterOwnDraw(); }
+// Usage: batch.Begin(camera, true, true);
+//        for (r : sorted) if (!batch.Add(*r)) { batch.Flush(); r->Draw(&camera); batch.AfterOwnDraw(*r); }
 //        batch.Flush();
 #pragma once
 
