@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Texture.h"
 
+#include "Engine/Core/FileReads.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 
 #include <GL/glew.h>
@@ -22,6 +23,7 @@ bool Texture::Load(const char* path)
     int width = 0, height = 0;
     if (FILE* file = std::fopen(path, "rb"))
     {
+        NoteFileRead(path);
         int channels = 0;
         pixels = stbi_load_from_file(file, &width, &height, &channels, 4);
         std::fclose(file);
