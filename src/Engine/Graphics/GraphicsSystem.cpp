@@ -7,6 +7,7 @@
 #include "Engine/Graphics/RenderLayer.h"
 #include "Engine/Graphics/Screenshot.h"
 #include "Engine/Graphics/Shader.h"
+#include "Engine/Graphics/SpriteBatch.h"
 #include "Engine/Platform/Window.h"
 
 #include <GL/glew.h>
@@ -72,12 +73,17 @@ void GraphicsSystem::LoadShaders()
     {
         auto program = std::make_unique<ShaderProgram>(mShaders[i].get(), mShaders[i + 1].get());
         program->Link();
+        const int index = static_cast<int>(mPrograms.size());
+        // Headless, the batches are still built (the draw order and the CPU cost are the same).
+        program->mTakesSpriteBatches = (index == kBasicProgram || index == kAnimationProgram) &&
+                                       (!mHasContext || AcceptsSpriteBatches(*program));
         mPrograms.push_back(std::move(program));
     }
 }
 
 void GraphicsSystem::CreateQuadMesh()
 {
+    mSpriteBatch.reset();
     mQuadMesh = std::make_unique<Mesh>(true);
     FillUnitQuad(*mQuadMesh);
     mQuadMesh->Upload(false);
@@ -174,6 +180,13 @@ void GraphicsSystem::ShowBlackFrame()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SDL_GL_SwapWindow(mDeviceContext);
     glFinish();
+}
+
+SpriteBatch* GraphicsSystem::Sprites()
+{
+    if (!mSpriteBatch && mQuadMesh)
+        mSpriteBatch = std::make_unique<SpriteBatch>(*mQuadMesh);
+    return mSpriteBatch.get();
 }
 
 ShaderProgram* GraphicsSystem::GetProgram(int index) const

@@ -22,6 +22,7 @@
 
 class Mesh;
 class RenderLayer;
+class SpriteBatch;
 class Shader;
 class ShaderProgram;
 struct SDL_Window;
@@ -61,6 +62,8 @@ public:
 
     bool HasContext() const { return mHasContext; }
     ShaderProgram* GetProgram(int index) const;
+    // The batch that draws the layers' plain sprites (made on first use); null before the quad exists.
+    SpriteBatch* Sprites();
     RenderLayer* GetLayer(int index) const;
     Graphics::Camera* GetLayerCamera(int index) const;
 
@@ -68,6 +71,11 @@ public:
     std::vector<std::unique_ptr<Shader>> mShaders;
     std::vector<std::unique_ptr<ShaderProgram>> mPrograms;
     std::unique_ptr<Mesh> mQuadMesh;
+    std::unique_ptr<SpriteBatch> mSpriteBatch;
+    // Off: one draw per sprite, as each component's own Draw does it (kept to compare against).
+    bool mBatchSprites = true;
+    // Off: sprites out of view are drawn as well.
+    bool mCullSprites = true;
     SDL_Window* mDeviceContext = nullptr;
     void* mGLContext = nullptr;
     bool mHasContext = false;

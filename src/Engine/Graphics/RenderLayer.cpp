@@ -3,10 +3,12 @@
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/SpriteBatch.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -50,15 +52,49 @@ void RenderLayer::DrawLayer()
             graphics.mLayers[0]->mCamera = camera;
     }
     Graphics::Camera* camera = mCamera.Get();
-    std::stable_sort(mRenderables.begin(), mRenderables.end(),
-                     [](const auto& a, const auto& b) { return ZOrderOf(a) < ZOrderOf(b); });
+    SortByZOrder();
+    GraphicsSystem& graphics = GraphicsSystem::Instance();
+    SpriteBatch* batch = camera ? graphics.Sprites() : nullptr;
+    if (batch)
+        batch->Begin(*camera, graphics.mBatchSprites, graphics.mCullSprites);
     for (const auto& entry : mRenderables)
     {
         Graphics::Renderable* renderable = entry.Get();
         if (!renderable || !renderable->mOwner || renderable->mOwner->mMode == 3)
             continue;
+        if (batch && batch->Add(*renderable))
+            continue;
+        if (batch)
+            batch->Flush();
         renderable->Draw(camera);
+        if (batch)
+            batch->AfterOwnDraw(*renderable);
     }
+    if (batch)
+        batch->Flush();
+}
+
+void RenderLayer::SortByZOrder()
+{
+    // Each key is read once; a list already in order (the usual frame) is left as it is,
+    // which is what a stable sort would make of it.
+    mSortKeys.resize(mRenderables.size());
+    bool sorted = true;
+    for (size_t i = 0; i < mRenderables.size(); ++i)
+    {
+        mSortKeys[i] = ZOrderOf(mRenderables[i]);
+        if (i > 0 && mSortKeys[i] < mSortKeys[i - 1])
+            sorted = false;
+    }
+    if (sorted)
+        return;
+    std::vector<std::pair<float, WeakRef<Graphics::Renderable>>> keyed;
+    keyed.reserve(mRenderables.size());
+    for (size_t i = 0; i < mRenderables.size(); ++i)
+        keyed.emplace_back(mSortKeys[i], std::move(mRenderables[i]));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        mRenderables[i] = std::move(keyed[i].second);
 }
 
 void RenderLayer::RemoveDead()

@@ -28,8 +28,11 @@ public:
     void AddRenderable(Graphics::Renderable* renderable);
     // Takes it out of the list if it is there; keeps the order of the rest.
     void RemoveRenderable(const Graphics::Renderable* renderable);
-    // Gives the layer a camera if it has none, sorts by z-order and draws.
+    // Gives the layer a camera if it has none, sorts by z-order and draws: plain
+    // sprites through the renderer's sprite batch, everything else by its own Draw.
     void DrawLayer();
+    // Stable sort by the owners' z-order, ascending.
+    void SortByZOrder();
     // Drops killed and destroyed renderables, keeping the order of the rest.
     void RemoveDead();
     bool Contains(const Graphics::Renderable* renderable) const;
@@ -38,4 +41,7 @@ public:
     std::string mName;
     int mIndex = 0;
     std::vector<WeakRef<Graphics::Renderable>> mRenderables;
+
+private:
+    std::vector<float> mSortKeys;
 };

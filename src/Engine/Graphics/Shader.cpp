@@ -76,6 +76,7 @@ ShaderProgram::~ShaderProgram()
 
 void ShaderProgram::Link()
 {
+    mUniformLocations.clear();
     if (!mGLName)
         return;
     for (Shader* shader : mShaders)
@@ -104,7 +105,12 @@ int ShaderProgram::UniformLocation(const char* name) const
 {
     if (!mGLName || !HasContext())
         return -1;
-    return glGetUniformLocation(mGLName, name);
+    for (const auto& [cached, location] : mUniformLocations)
+        if (cached == name)
+            return location;
+    const int location = glGetUniformLocation(mGLName, name);
+    mUniformLocations.emplace_back(name, location);
+    return location;
 }
 
 std::string CompileErrorCaption(const std::string& path)

@@ -5,13 +5,16 @@
 // A file that cannot be read leaves an empty source that is never compiled.
 // Compile and link failures show a message box with the GL log and the
 // program keeps running with the broken program. Without a GL context only
-// the file is read.
+// the file is read. A program asks GL for each uniform's location once and
+// keeps the answer (a missing one as -1) until it links again.
 //
 // Usage: Shader vs("./Shader/basic.vs", Shader::kVertex); vs.Compile();
 #pragma once
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Shader
 {
@@ -48,6 +51,12 @@ public:
 
     unsigned int mGLName = 0;
     std::array<Shader*, 2> mShaders{};
+    // Set by the graphics system for the programs that take sprite batches (SpriteBatch.h).
+    bool mTakesSpriteBatches = false;
+
+private:
+    // Locations asked for since the last link, by name.
+    mutable std::vector<std::pair<std::string, int>> mUniformLocations;
 };
 
 // The caption of a compile failure box ("Shader Compilation Error: <path>", at most 99 characters).

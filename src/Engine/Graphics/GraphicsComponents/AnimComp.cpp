@@ -8,6 +8,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace Graphics
 {
@@ -57,6 +58,14 @@ void AnimComp::CellCorners(Vec2& start, Vec2& end) const
     const float cellHeight = 1.0f / static_cast<float>(rows);
     start = {static_cast<float>(col) * cellWidth, 1.0f - static_cast<float>(row + 1) * cellHeight};
     end = {static_cast<float>(col + 1) * cellWidth, 1.0f - static_cast<float>(row) * cellHeight};
+}
+
+bool AnimComp::SpriteCell(Vec2& start, Vec2& end) const
+{
+    if (typeid(*this) != typeid(AnimComp))
+        return false;
+    CellCorners(start, end);
+    return true;
 }
 
 void AnimComp::Draw(Camera* camera)

@@ -27,6 +27,7 @@ public:
     void Initialize() override;
     void Update() override;
     void Draw(Camera* camera) override;
+    bool SpriteCell(Vec2& start, Vec2& end) const override;
 
     // Advances by dt seconds of frame time (Update passes the frame's mDt).
     void Advance(float dt);

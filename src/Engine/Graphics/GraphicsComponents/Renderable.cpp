@@ -13,6 +13,8 @@
 
 #include <GL/glew.h>
 
+#include <typeinfo>
+
 namespace Graphics
 {
 Renderable::Renderable()
@@ -59,13 +61,30 @@ void Renderable::SetLayer(int index)
 
 void Renderable::SetTexture(const std::string& name) { mTexture = GetTexture(name); }
 
+bool Renderable::SpriteCell(Vec2& start, Vec2& end) const
+{
+    // A subclass that draws differently must not be batched by the base rule.
+    if (typeid(*this) != typeid(Renderable))
+        return false;
+    start = {0.0f, 0.0f};
+    end = {1.0f, 1.0f};
+    return true;
+}
+
+const Transform2D* Renderable::PlacingTransform() const
+{
+    if (mOwner && mOwner->mMode == 2)
+        return mOwnerTransform.Get();
+    return mOwner ? mOwner->mTransform : nullptr;
+}
+
 void Renderable::Draw(Camera* camera)
 {
     if (!mIsVisible)
         return;
     GraphicsSystem& graphics = GraphicsSystem::Instance();
     const bool screenSpace = mOwner && mOwner->mMode == 2;
-    const Transform2D* transform = screenSpace ? mOwnerTransform.Get() : (mOwner ? mOwner->mTransform : nullptr);
+    const Transform2D* transform = PlacingTransform();
     // Nothing to place the quad with: nothing is drawn.
     if (!transform || !mMesh)
         return;

@@ -41,6 +41,13 @@ public:
     void SetLayer(int index);
     // Looks the texture up; mTextureName is not changed.
     void SetTexture(const std::string& name);
+    // When the component draws as a plain sprite (the quad through its program, texture
+    // and mColor, nothing more), the corners of the texture cell it shows, so the
+    // renderer may batch it (SpriteBatch.h); false when only its own Draw will do.
+    virtual bool SpriteCell(Vec2& start, Vec2& end) const;
+    // The transform that places the quad: the cached one in screen space (mode 2),
+    // else the owner's; null when there is none.
+    const Transform2D* PlacingTransform() const;
 
     ShaderProgram* mProgram = nullptr;
     Mesh* mMesh = nullptr;
