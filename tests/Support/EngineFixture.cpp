@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 void ResetEngine()
 {
     GameObjectManager& objects = GameObjectManager::Instance();
@@ -82,8 +84,18 @@ std::string FixtureLevelDirectory() { return std::string(QUIB_TEST_DIR) + "/Fixt
 std::string WriteTempFile(const std::string& fileName, const std::string& text)
 {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "quib-tests" /
-                                (std::string(info->test_suite_name()) + "." + info->name());
+    // Per process too: two builds' test runs on one machine must not share a case's files.
+    // Never destroyed, so the clean-up at exit can still read it.
+    static const std::filesystem::path* root = [] {
+        auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                               ("quib-tests-" + std::to_string(getpid())));
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*root, ignored);
+        });
+        return path;
+    }();
+    std::filesystem::path dir = *root / (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::create_directories(dir);
     std::ofstream(dir / fileName, std::ios::binary) << text;
     return dir.string() + "/";
