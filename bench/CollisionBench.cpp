@@ -24,6 +24,7 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/ComponentRegistry.h"
+#include "Game/HeadlessStart.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/b2_dynamic_tree.h>
@@ -50,11 +51,7 @@ void StartEngineOnce()
     if (started)
         return;
     started = true;
-    StartUpOptions options;
-    options.headless = true;
-    options.hooks.registerAllComponents = &RegisterAllComponents;
-    options.firstLevel.clear();
-    StartUp(options);
+    StartUpHeadless();
     FRC::FrameRateController::Instance().mLockFrameRate = false;
 }
 

@@ -27,6 +27,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/Clock.h"
 #include "Game/ComponentRegistry.h"
+#include "Game/HeadlessStart.h"
 #include "Game/Enemies/SheepStateMachine.h"
 #include "Game/Player/CollectibleComponent.h"
 #include "Game/Player/FlyComponent.h"
@@ -259,11 +260,7 @@ void StartBenchEngine()
 {
     SetClock(&gBenchClock);
     SetAudioBackendFactory([] { return std::unique_ptr<AudioBackend>(std::make_unique<RecordingAudio>()); });
-    StartUpOptions options;
-    options.headless = true;
-    options.hooks.registerAllComponents = &RegisterAllComponents;
-    options.firstLevel = "";
-    StartUp(options);
+    StartUpHeadless();
 }
 
 void StopBenchEngine()

@@ -13,6 +13,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/ComponentRegistry.h"
+#include "Game/HeadlessStart.h"
 #include "Support/EngineFixture.h"
 
 #include <algorithm>
@@ -37,12 +38,7 @@ protected:
         app.mClientHeight = 720.0f;
         gMasterVolume = 1.0f;
         Input::Instance().Initialize();
-        StartUpOptions options;
-        options.headless = true;
-        options.hooks.registerAllComponents = &RegisterAllComponents;
-        options.firstLevel = "OrvantaLogo.level";
-        options.firstLevelDirectory = "Data/Levels/";
-        StartUp(options);
+        StartUpHeadless("OrvantaLogo.level");
     }
 
     void TearDown() override

@@ -9,6 +9,7 @@
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Game/ComponentRegistry.h"
+#include "Game/HeadlessStart.h"
 #include "Game/UI/Button.h"
 #include "Game/UI/ButtonFocus.h"
 #include "Support/EngineFixture.h"
@@ -31,12 +32,7 @@ protected:
         Input::Instance().Initialize();
         // Far from every button, so only the focus hovers.
         Input::Instance().mCursor = {5000.0f, 5000.0f};
-        StartUpOptions options;
-        options.headless = true;
-        options.hooks.registerAllComponents = &RegisterAllComponents;
-        options.firstLevel = "OrvantaLogo.level";
-        options.firstLevelDirectory = "Data/Levels/";
-        StartUp(options);
+        StartUpHeadless("OrvantaLogo.level");
         mPad.Plug();
     }
 

@@ -15,6 +15,7 @@
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Platform/MessageBox.h"
 #include "Game/ComponentRegistry.h"
+#include "Game/HeadlessStart.h"
 
 #include <filesystem>
 #include <fstream>
@@ -65,12 +66,7 @@ void EngineFixture::TearDown()
 
 void EngineFixture::StartHeadless(const std::string& firstLevel)
 {
-    StartUpOptions options;
-    options.headless = true;
-    options.hooks.registerAllComponents = &RegisterAllComponents;
-    options.firstLevel = firstLevel;
-    options.firstLevelDirectory = FixtureLevelDirectory();
-    StartUp(options);
+    StartUpHeadless(firstLevel, FixtureLevelDirectory());
 }
 
 void EngineFixture::RunFrames(int count)

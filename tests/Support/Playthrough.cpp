@@ -12,6 +12,7 @@
 #include "Engine/Platform/MessageBox.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/ComponentRegistry.h"
+#include "Game/HeadlessStart.h"
 #include "Game/UI/HUDManager.h"
 #include "Support/VirtualController.h"
 
@@ -310,12 +311,7 @@ void PlaythroughFixture::TearDown()
 
 void PlaythroughFixture::StartLevel(const std::string& level, const std::string& directory)
 {
-    StartUpOptions options;
-    options.headless = true;
-    options.hooks.registerAllComponents = &RegisterAllComponents;
-    options.firstLevel = level;
-    options.firstLevelDirectory = directory;
-    StartUp(options);
+    StartUpHeadless(level, directory);
     ClearVisits();
 }
 

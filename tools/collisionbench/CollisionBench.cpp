@@ -12,6 +12,7 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/ComponentRegistry.h"
+#include "Game/HeadlessStart.h"
 
 #include <algorithm>
 #include <chrono>
@@ -54,11 +55,7 @@ int main(int argc, char** argv)
     const int dynamicCount = argc > 2 ? std::atoi(argv[2]) : 200;
     const int frames = argc > 3 ? std::atoi(argv[3]) : 600;
 
-    StartUpOptions options;
-    options.headless = true;
-    options.hooks.registerAllComponents = &RegisterAllComponents;
-    options.firstLevel.clear();
-    StartUp(options);
+    StartUpHeadless();
     ClearCollisionGroups();
     SetUpLevelCollisionGroups();
     FRC::FrameRateController::Instance().mLockFrameRate = false;

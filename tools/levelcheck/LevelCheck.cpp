@@ -30,6 +30,7 @@
 #include "Engine/Serialization/LoadContext.h"
 #include "Engine/Serialization/ReferenceCollector.h"
 #include "Game/ComponentRegistry.h"
+#include "Game/HeadlessStart.h"
 
 #include <json/reader.h>
 
@@ -347,11 +348,7 @@ int main(int argc, char** argv)
     SetClock(&clock);
     // Checking needs no loudspeaker.
     SetAudioBackendFactory([] { return std::unique_ptr<AudioBackend>(std::make_unique<RecordingAudio>()); });
-    StartUpOptions options;
-    options.headless = true;
-    options.hooks.registerAllComponents = &RegisterAllComponents;
-    options.firstLevel = "";
-    StartUp(options);
+    StartUpHeadless();
     for (const std::string& type : gAwaitedTypes)
         if (ComponentFactory::Instance().IsRegistered(type))
             std::printf("note: %s is registered now; its --awaiting can go\n", type.c_str());
