@@ -1,12 +1,14 @@
 #include "Engine/Graphics/Texture.h"
 
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Serialization/LoadContext.h"
 
 #include <GL/glew.h>
 #include <stb_image.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace Graphics
 {
@@ -23,6 +25,18 @@ bool Texture::Load(const char* path)
     if (FILE* file = std::fopen(path, "rb"))
     {
         int channels = 0;
+        // stbi_info_from_file leaves the file where it was.
+        if (stbi_info_from_file(file, &width, &height, &channels) &&
+            (width > kMaxTextureSide || height > kMaxTextureSide))
+        {
+            serialization::ReportLoadProblem(std::string(path) + ": image of " + std::to_string(width) + " x " +
+                                             std::to_string(height) + " pixels is larger than " +
+                                             std::to_string(kMaxTextureSide) + " x " +
+                                             std::to_string(kMaxTextureSide) + ", not loaded");
+            std::fclose(file);
+            LoadPixels(nullptr, 0, 0);
+            return false;
+        }
         pixels = stbi_load_from_file(file, &width, &height, &channels, 4);
         std::fclose(file);
     }

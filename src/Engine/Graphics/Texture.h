@@ -4,6 +4,11 @@
 // lower-left corner. Without a GL context the image is still decoded, so its
 // size is known, but nothing is uploaded and mGLName stays 0.
 //
+// The header is read before the pixels: an image wider or taller than
+// kMaxTextureSide is refused like a file that does not decode (no pixels,
+// GL name 0) with a log line naming the file, so a hostile header cannot
+// make the decoder allocate gigabytes.
+//
 // The texture table (TextureCache.h) owns every texture.
 //
 // Usage: Graphics::Texture t; t.Load("Data/Textures/Default.png"); t.mWidth
@@ -13,6 +18,9 @@
 
 namespace Graphics
 {
+// 8192 x 8192 RGBA is 256 MB, far beyond any sprite the game draws.
+inline constexpr int kMaxTextureSide = 8192;
+
 class Texture
 {
 public:

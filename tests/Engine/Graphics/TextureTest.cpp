@@ -2,7 +2,13 @@
 
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Levels/ResourceManager.h"
+#include "Engine/Core/Log.h"
 #include "Support/EngineFixture.h"
+
+#include <stb_image_write.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -48,4 +54,37 @@ TEST_F(TextureCacheTest, AnUnreadableFileKeepsItsEntryWithoutPixels)
     EXPECT_FALSE(texture.Load("Data/Textures/no such file.png"));
     EXPECT_EQ(texture.mGLName, 0u);
 }
+
+struct SizeCase
+{
+    int width;
+    int height;
+    bool loads;
+};
+
+class TextureSizeCapTest : public EngineFixture, public ::testing::WithParamInterface<SizeCase>
+{
+};
+
+TEST_P(TextureSizeCapTest, ImagesBeyondTheCapAreRefusedWithALineNamingTheFile)
+{
+    const SizeCase& c = GetParam();
+    const std::vector<unsigned char> pixels(static_cast<size_t>(c.width) * c.height * 4, 0x80);
+    const std::string path = WriteTempFile("wide.png", "") + "wide.png";
+    ASSERT_NE(stbi_write_png(path.c_str(), c.width, c.height, 4, pixels.data(), c.width * 4), 0);
+    ClearLog();
+
+    Graphics::Texture texture;
+    EXPECT_EQ(texture.Load(path.c_str()), c.loads);
+    EXPECT_EQ(texture.mWidth, c.loads ? c.width : 0);
+    EXPECT_EQ(texture.mHeight, c.loads ? c.height : 0);
+    EXPECT_EQ(texture.mGLName, 0u);
+    EXPECT_EQ(GetLogText().find(path + ": image of ") != std::string::npos, !c.loads) << GetLogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, TextureSizeCapTest,
+                         ::testing::Values(SizeCase{Graphics::kMaxTextureSide, 1, true},
+                                           SizeCase{1, Graphics::kMaxTextureSide, true},
+                                           SizeCase{Graphics::kMaxTextureSide + 1, 1, false},
+                                           SizeCase{1, Graphics::kMaxTextureSide + 1, false}));
 }
