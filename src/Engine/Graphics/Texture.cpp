@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace Graphics
@@ -18,26 +19,41 @@ Texture::~Texture()
         glDeleteTextures(1, &mGLName);
 }
 
+namespace
+{
+// Why the file must not reach the decoder, or empty. stb_image guesses the
+// format from the bytes; only its PNG reader is ever meant to see content.
+std::string RefusalReason(FILE* file)
+{
+    static const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char signature[8] = {};
+    const size_t read = std::fread(signature, 1, sizeof signature, file);
+    std::rewind(file);
+    if (read != sizeof signature || std::memcmp(signature, kPngSignature, sizeof signature) != 0)
+        return "not a PNG file";
+    int width = 0, height = 0, channels = 0;
+    // stbi_info_from_file leaves the file where it was.
+    if (stbi_info_from_file(file, &width, &height, &channels) &&
+        (width > kMaxTextureSide || height > kMaxTextureSide))
+        return "image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is larger than " +
+               std::to_string(kMaxTextureSide) + " x " + std::to_string(kMaxTextureSide);
+    return {};
+}
+}
+
 bool Texture::Load(const char* path)
 {
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     if (FILE* file = std::fopen(path, "rb"))
     {
-        int channels = 0;
-        // stbi_info_from_file leaves the file where it was.
-        if (stbi_info_from_file(file, &width, &height, &channels) &&
-            (width > kMaxTextureSide || height > kMaxTextureSide))
+        if (const std::string reason = RefusalReason(file); !reason.empty())
+            serialization::ReportLoadProblem(std::string(path) + ": " + reason + ", not loaded");
+        else
         {
-            serialization::ReportLoadProblem(std::string(path) + ": image of " + std::to_string(width) + " x " +
-                                             std::to_string(height) + " pixels is larger than " +
-                                             std::to_string(kMaxTextureSide) + " x " +
-                                             std::to_string(kMaxTextureSide) + ", not loaded");
-            std::fclose(file);
-            LoadPixels(nullptr, 0, 0);
-            return false;
+            int channels = 0;
+            pixels = stbi_load_from_file(file, &width, &height, &channels, 4);
         }
-        pixels = stbi_load_from_file(file, &width, &height, &channels, 4);
         std::fclose(file);
     }
     if (!pixels)

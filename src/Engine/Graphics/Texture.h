@@ -4,10 +4,12 @@
 // lower-left corner. Without a GL context the image is still decoded, so its
 // size is known, but nothing is uploaded and mGLName stays 0.
 //
-// The header is read before the pixels: an image wider or taller than
-// kMaxTextureSide is refused like a file that does not decode (no pixels,
-// GL name 0) with a log line naming the file, so a hostile header cannot
-// make the decoder allocate gigabytes.
+// The header is read before the pixels: a file that is not a PNG (the
+// decoder would guess another format) and an image wider or taller than
+// kMaxTextureSide are refused like a file that does not decode (no pixels,
+// GL name 0) with a log line naming the file, so hostile bytes never reach
+// the decoder's lesser-used readers and a header cannot make it allocate
+// gigabytes.
 //
 // The texture table (TextureCache.h) owns every texture.
 //

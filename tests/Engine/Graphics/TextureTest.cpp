@@ -55,6 +55,22 @@ TEST_F(TextureCacheTest, AnUnreadableFileKeepsItsEntryWithoutPixels)
     EXPECT_EQ(texture.mGLName, 0u);
 }
 
+TEST_F(TextureCacheTest, BytesThatAreNotAPngNeverReachTheDecoder)
+{
+    // Formats stb_image would otherwise guess from the bytes (PNM, GIF, BMP), and nothing at all.
+    const std::string cases[] = {std::string("P6\n4 4\n65535\n") + std::string(96, '\x7f'),
+                                 std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14), "BM", ""};
+    for (const std::string& bytes : cases)
+    {
+        const std::string path = WriteTempFile("other.png", bytes) + "other.png";
+        ClearLog();
+        Graphics::Texture texture;
+        EXPECT_FALSE(texture.Load(path.c_str())) << bytes;
+        EXPECT_EQ(texture.mWidth, 0);
+        EXPECT_NE(GetLogText().find(path + ": not a PNG file, not loaded"), std::string::npos) << GetLogText();
+    }
+}
+
 struct SizeCase
 {
     int width;
