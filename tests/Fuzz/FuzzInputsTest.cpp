@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct RegressionInput
     std::string target;
     fs::path file;
 };
+
+void PrintTo(const RegressionInput& input, std::ostream* out) { *out << input.target << "/" << input.file.filename(); }
 
 // Every input a fuzzer ever failed on: tests/Fixtures/FuzzRegressions/<target>/<file>.
 std::vector<RegressionInput> RegressionInputs()
