@@ -72,9 +72,12 @@ def archetypes():
         "Fly", transform(scale=(70, 60), z=12.0), body(affected=False), collider("CollectibleCollisionGroup", ghost=True),
         anim("Fly anim.png", 1, 4, fly_delays), comp("class FlyComponent", InitialPosition=[0.0, 0.0]),
         comp("class CollectibleComponent"))
+    # A drop splashes on the ground, the water's surface zone or the player;
+    # one that misses them all is gone after a while all the same.
     a["Drop.archetype"] = obj(
         "Drop", transform(scale=(40, 56), z=5.0), body(gravity=(0, -900)), collider("DropCollisionGroup", ghost=True),
-        renderable("Drop.png"))
+        renderable("Drop.png"), comp("class TriggerDespawn", mGroups=["Floor", "Player", "TriggerOnCollision"],
+                                     mLifetime=8.0))
     a["Sheep.archetype"] = obj(
         "Sheep", transform(scale=(200, 160), z=5.0), anim("Sheep Idle.png", 1, 5, [0.12] * 5),
         collider("SheepCollisionGroup", scale=(0.8, 0.8)),

@@ -33,6 +33,7 @@
 #include "Game/LevelObjects/Spawner.h"
 #include "Game/LevelObjects/Steam.h"
 #include "Game/LevelObjects/TrapDoor.h"
+#include "Game/LevelObjects/TriggerDespawn.h"
 #include "Game/LevelObjects/TriggerOnCollision.h"
 #include "Game/Player/CamouflageComponent.h"
 #include "Game/Player/Checkpoint.h"
@@ -125,4 +126,5 @@ void RegisterAllComponents()
     factory.Register<LogoTimeLapse>("class LogoTimeLapse");
     factory.Register<ResolutionButton>("class ResolutionButton");
     factory.Register<VolumeButton>("class VolumeButton");
+    factory.Register<TriggerDespawn>("class TriggerDespawn");
 }

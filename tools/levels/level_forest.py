@@ -8,8 +8,8 @@
 
 Ground top is y 800 (the player's centre stands at 890). Five flies, one
 per stretch; the tongue catches the last only once the camouflage fly has
-been sent away (a click while camouflaged launches it). The tongue stops at
-"TriggerOnCollision" zones, so keep flies out of their way.
+been sent away (a click while camouflaged launches it). The invisible zones
+are in the tongue-free zone group, so flies may sit behind them.
 
 Usage: python3 tools/levels/level_forest.py Data/Levels
 """
@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from quiblevel import DEFAULTS, Ref, anim, collider, comp, play_level, sprite, transform  # noqa: E402
+from quiblevel import DEFAULTS, ZONE, Ref, anim, collider, comp, play_level, sprite, texture_size, transform  # noqa: E402
 
 G = 800
 W, H = 16400, 3200
@@ -64,8 +64,10 @@ lvl.lever(3100, G, ["laser 1", "laser 2", "lamp 1"])
 lvl.fly(4200, G + 450)
 
 # A beam no lever drives: deadly 4 s in every 10.
+# Its outline buffer is declared after the sprite, so the beam's first
+# renderable stays the picture; the collider writes its box into it.
 lvl.add("flashing laser", transform(6400, G + 60, 600, 40, z=3), sprite("Laser.png"),
-        collider("hazard", ghost=True), comp("class Laser2"))
+        collider("hazard", ghost=True), comp("class Graphics::LineRenderer"), comp("class Laser2"))
 # Its emitters carry a blink for code that wants to warn of the beam.
 for i, x in enumerate((6060, 6740)):
     lvl.add("laser emitter %d" % (i + 3), transform(x, G + 60, 80, 80, z=3.5), sprite("Laser emitter.png"),
@@ -111,12 +113,18 @@ lvl.fly(15150, G + 330)
 
 # Leaves in front of the last stretch clear while Quib walks behind them.
 lvl.add("front leaves", transform(15600, G + 120, 700, 300, z=20), sprite("FG leaves.png"))
-lvl.add("front leaves zone", transform(15600, G + 150, 600, 300), collider("TriggerOnCollision", ghost=True),
+lvl.add("front leaves zone", transform(15600, G + 150, 600, 300), collider(ZONE, ghost=True),
         comp("class AlphaReducer", object=Ref("front leaves")))
 # A marker that goes wherever Quib goes.
 lvl.add("player marker", transform(1450, G + 90, 1, 1), comp("class ParallaxComponent"))
 lvl.exit(15900, G, "credits.level")
-lvl.add("exit arrival", transform(15900, G + 200, 200, 400), collider("TriggerOnCollision", ghost=True),
+lvl.add("exit arrival", transform(15900, G + 200, 200, 400), collider(ZONE, ghost=True),
         comp("class TriggerOnCollision"))
+
+# A quit button parked by the exit: disabled (mode 3), it is neither drawn
+# nor pressed, so a click meant for the tongue never ends the program.
+w, h = texture_size("Quit  2 .png")
+lvl.add("quit button", transform(15900, G + 700, w, h, z=3), sprite("Quit  2 .png"),
+        comp("class CloseButton", m_name="CloseButton", originalScale=[w, h]), mode=3)
 
 lvl.save(os.path.join(sys.argv[1], "Forest.level"))

@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from quiblevel import Ref, anim, collider, comp, play_level, sprite, texture_size, transform  # noqa: E402
+from quiblevel import TOGGLE, ZONE, Ref, anim, collider, comp, play_level, sprite, texture_size, transform  # noqa: E402
 
 G = 800           # ground top
 POND = 400        # pond floor top
@@ -46,7 +46,7 @@ def lever(name, x, y, targets):
     lvl.add(name, transform(x, y + h / 2, w, h, z=3), sprite("Palanca off.png"),
             collider("activable", ghost=True),
             comp("class Activable", m_activableCogPaths=[Ref(t) for t in targets],
-                 m_activableObjectActions=[{"isToggle": True, "setValue": False} for _ in targets]))
+                 m_activableObjectActions=[TOGGLE for _ in targets]))
 
 
 # Warm-up: a fly on the way and one on a platform above it.
@@ -61,6 +61,9 @@ lvl.checkpoint(3000, G)
 lvl.dialogue(3050, 3250, G, G + 400, ["Dialogue propel.png"])
 lvl.ground(3500, 4500, top=POND)
 lvl._tiles("water", "Water.png", 3500, 4500, POND, POND + 256, z=4)
+# The water's surface: the drops splash on it (their archetype ends them on
+# this zone's group).
+lvl.add("pond surface", transform(4000, POND + 236, 1000, 40), collider("TriggerOnCollision", ghost=True))
 lvl.platform(3650, 600, texture="Platform small.png")
 lvl.add("propulsion point", transform(3900, 1130, 110, 110, z=3), sprite("Propulsion point.png"),
         collider("PropulsionObj", ghost=True), comp("class PropulsionObject"))
@@ -90,7 +93,8 @@ lvl.wall(6200, 6328, UP + 200, H, climbable=False)
 lever("cliff lever", 6400, UP, ["cliff point"])
 
 # Steam: a vent across the plateau, shut off by the lever before it.
-lvl.add("vent", transform(7100, UP + 30, 180, 60, z=3), sprite("Steam vent.png"))
+# The vent is scenery; its machine has no states (a bare one does nothing).
+lvl.add("vent", transform(7100, UP + 30, 180, 60, z=3), sprite("Steam vent.png"), comp("class StateMachine"))
 lvl.add("steam", transform(7100, UP + 180, 160, 360, z=4), anim("Smoke Ani.png", 1, 9, 9, 0.9),
         collider("hazard"), comp("class Steam", original_activate=True))
 lever("steam lever", 6750, UP, ["steam"])
@@ -99,7 +103,7 @@ lvl.fly(7600, UP + 650)
 
 # The sheep meadow, shown whole once the player steps out of the zone; the
 # way over it is two steps and a ceiling too high for the sheep to see.
-lvl.add("meadow zoom", transform(7950, UP + 300, 200, 600), collider("TriggerOnCollision", ghost=True),
+lvl.add("meadow zoom", transform(7950, UP + 300, 200, 600), collider(ZONE, ghost=True),
         comp("class CamZoom", end_pos=[9600, 1700], timerZoomOut=1.0, timerZoomIn=1.0, timerStand=2.0,
              forTheScale=4800, greaterAxis=True))
 lvl.checkpoint(8150, UP)

@@ -15,13 +15,18 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from quiblevel import play_level  # noqa: E402
+from quiblevel import TOGGLE, comp, play_level, transform  # noqa: E402
 
 G = 800          # ground top
 PLATEAU = 1500   # top of the block beyond the climbing wall
 W, H = 11600, 3200
 
 lvl = play_level(W, H, "MUSIC LEVEL1.wav", start=(1450, G + 90))
+
+# Quib greets the player with one flick of the tongue towards the cursor. It
+# has no collider, so it touches nothing; it is gone after about 16 frames,
+# before the first click can ask for a tongue of the player's own.
+lvl.add("Tongue", transform(1450, G + 90 + 40, 60, 60, z=11), comp("class TongueComponent"))
 
 # The way: ground to the climbing wall, then the plateau; walls at both ends.
 lvl.ground(0, 8528, top=G)
@@ -43,8 +48,11 @@ lvl.fly(4200, G + 720)
 
 # A lever opens the door that closes the way.
 lvl.dialogue(5000, 5200, G, G + 400, ["Dialogue lever.png"])
+# The lever is the first thing the tongue switches: it lights up under the
+# cursor (a button that only records the click) and carries the action its
+# list applies to the door.
 door = lvl.door(6000, G)
-lvl.lever(5500, G, [door])
+lvl.lever(5500, G, [door], comp("class BoolButton"), comp("class ActivableObjectAction", **TOGGLE))
 lvl.checkpoint(6450, G)
 
 # Climbing: gloves first, then a wall up to a ceiling that leads left to a
@@ -63,5 +71,7 @@ lvl.background_climb(6850, 8950, 2150, 2750)
 lvl.dialogue(9300, 9500, PLATEAU, PLATEAU + 400, ["Dialogue pause.png"], stop_game=False, seconds=4.0)
 lvl.fly(10000, PLATEAU + 450)
 lvl.exit(11000, PLATEAU, "Meadow.level")
+lvl.add("meadow sign", transform(10400, PLATEAU + 300, 5, 5, z=3),
+        comp("class Graphics::FontRenderer", text="To the meadow", originalColor=[0.25, 0.16, 0.08, 1.0]))
 
 lvl.save(os.path.join(sys.argv[1], "Tutorial.level"))

@@ -84,6 +84,10 @@ def body(static=True, gravity=True, **props):
     return comp("struct RigidBody", isStatic=static, mAffectedByGravity=gravity, **props)
 
 
+# The action a lever applies to each of its targets: flip it.
+TOGGLE = {"isToggle": True, "setValue": False}
+
+
 class Level:
     def __init__(self, first_id=1000):
         self._objects = []
@@ -137,6 +141,17 @@ class Level:
 VIEW = (2560, 1440)
 PLAYER_SIZE = (105, 180)
 CAMERA_MARGIN = 100
+# The side guards of floor blocks: how wide, how far out of the side and how
+# far below the top they stop. Proud by more than a frame of walking, so a
+# walk into a step meets the guard before the step itself.
+GUARD_WIDTH = 24
+GUARD_PROUD = 12
+GUARD_DROP = 12
+# The group of invisible zones only the player's body should touch (exits,
+# camera zooms, triggers): the player overlaps it, the tongue and the fake
+# tongue pass through it. In "TriggerOnCollision" a tongue would stop on
+# thin air and set the zone off itself.
+ZONE = "Dialogue"
 _TEXTURES = os.path.join(_HERE, "..", "..", "Data", "Textures")
 
 
@@ -204,7 +219,7 @@ class PlayLevel(Level):
         body_texture = "Idle body.png" if gloves else "Idle body_NG.png"
         self.add("player",
                  transform(x, y, w, h, z=5),
-                 body(static=False, gravity=True, mGravity=[0, -500], mInvMass=0.3),
+                 body(static=False, gravity=True, mGravity=[0, -6000], mInvMass=1.05),
                  collider("Player"),
                  anim(body_texture, 1, 1, 1, 1.0),
                  comp("class PlayerStateMachine", InitialPosition=[x, y]),
@@ -289,7 +304,22 @@ class PlayLevel(Level):
             raise BuildError("%s: empty box x %s..%s, y %s..%s" % (kind, x0, x1, y0, y1))
         name = self._name(kind)
         self.add(name, transform((x0 + x1) / 2, (y0 + y1) / 2, x1 - x0, y1 - y0), collider(group), *extra)
+        if group == "Floor":
+            self._side_guards(x0, x1, y0, y1)
         return name
+
+    def _side_guards(self, x0, x1, y0, y1):
+        """Every touch of a "Floor" collider counts as standing on ground, so a
+        jump into the side of a step would stick to it in mid-air. A thin wall
+        strip just proud of each side, stopping short of the top, takes those
+        touches instead; walking on the top never meets it."""
+        top = y1 - GUARD_DROP
+        if top <= y0:
+            return
+        for left in (x0 - GUARD_PROUD, x1 - GUARD_WIDTH + GUARD_PROUD):
+            self.add(self._name("side guard"),
+                     transform(left + GUARD_WIDTH / 2, (y0 + top) / 2, GUARD_WIDTH, top - y0),
+                     collider("WallCollisionGroup"))
 
     def ground(self, x0, x1, top, bottom=None):
         """Solid ground: grass along the top, dirt below, down to the level's bottom."""
@@ -305,6 +335,7 @@ class PlayLevel(Level):
         w, h = texture_size(texture)
         name = self._name("platform")
         self.add(name, transform(x, top - h / 2, w, h, z=2), sprite(texture), collider("Floor"))
+        self._side_guards(x - w / 2, x + w / 2, top - h, top)
         return name
 
     def wall(self, x0, x1, y0, y1, climbable=True):
@@ -313,7 +344,8 @@ class PlayLevel(Level):
             name = self._block("climbable wall", "ClimbableObj", x0, x1, y0, y1, comp("class ClimbableObject"))
             self._tiles("climbable wall", "Climbable wall.png", x0, x1, y0, y1, z=2)
         else:
-            name = self._block("wall", "Floor", x0, x1, y0, y1)
+            # Not "Floor": touching a wall's side is not standing on it.
+            name = self._block("wall", "WallCollisionGroup", x0, x1, y0, y1)
             self._tiles("wall", "Wall.png", x0, x1, y0, y1, z=2)
         return name
 
@@ -371,14 +403,14 @@ class PlayLevel(Level):
                  comp("class Dialogue", timeToDisplay=seconds, StopGame=stop_game, texName=list(pages)))
         return name
 
-    def lever(self, x, ground_top, targets):
+    def lever(self, x, ground_top, targets, *extra):
         """A lever the tongue flips; each flip toggles every target (doors, lights)."""
         w, h = texture_size("Palanca off.png")
         name = self._name("lever")
         self.add(name, transform(x, ground_top + h / 2, w, h, z=3), sprite("Palanca off.png"),
                  collider("activable", ghost=True),
                  comp("class Activable", m_activableCogPaths=[Ref(t) for t in targets],
-                      m_activableObjectActions=[{"isToggle": True, "setValue": False} for _ in targets]))
+                      m_activableObjectActions=[TOGGLE for _ in targets]), *extra)
         return name
 
     def door(self, x, ground_top, closed=True):
@@ -386,7 +418,7 @@ class PlayLevel(Level):
         w, h = texture_size("Door on.png")
         name = self._name("door")
         self.add(name, transform(x, ground_top + h / 2, w, h, z=3), sprite("Door on.png" if closed else "Door off.png"),
-                 collider("Floor"),
+                 collider("WallCollisionGroup"),
                  comp("class Door", original_activate=closed, is_active=closed,
                       m_textname="Door on.png", m_textname_off="Door off.png"))
         return name
@@ -395,7 +427,7 @@ class PlayLevel(Level):
         """The level's exit under an "Exit" sign: touching it moves on to level_name."""
         name = self._name("exit")
         self.add(name, transform(x, ground_top + size[1] / 2, size[0], size[1]),
-                 collider("TriggerOnCollision", ghost=True),
+                 collider(ZONE, ghost=True),
                  comp("class LevelChanger", m_name="LevelChanger", levelName=level_name))
         w, h = texture_size("Exit.png")
         self.add(name + " sign", transform(x, ground_top + size[1] + h / 2, w, h, z=3), sprite("Exit.png"))

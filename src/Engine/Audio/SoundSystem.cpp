@@ -1,5 +1,6 @@
 #include "Engine/Audio/SoundSystem.h"
 
+#include "Engine/Core/FileReads.h"
 #include "Engine/Levels/ResourceManager.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/GameObjectManager.h"
@@ -107,6 +108,7 @@ Sound* GetSound(const std::string& name)
         return nullptr;
     Sound sound;
     sound.mPath = kSoundDirectory + name;
+    NoteFileRead(sound.mPath);
     if (system.mSystem->CreateSound(sound.mPath, &sound.mSound) != AudioResult::kOk || !sound.mSound)
         return nullptr;
     return &(system.mSounds[name] = sound);

@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Texture.h"
 
+#include "Engine/Core/FileReads.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Serialization/LoadContext.h"
 
@@ -47,6 +48,7 @@ bool Texture::Load(const char* path)
     int width = 0, height = 0;
     if (FILE* file = std::fopen(path, "rb"))
     {
+        NoteFileRead(path);
         if (const std::string reason = RefusalReason(file); !reason.empty())
             serialization::ReportLoadProblem(std::string(path) + ": " + reason + ", not loaded");
         else

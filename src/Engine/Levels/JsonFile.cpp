@@ -1,10 +1,13 @@
 #include "Engine/Levels/JsonFile.h"
 
+#include "Engine/Core/FileReads.h"
 #include "Engine/Serialization/LoadContext.h"
 
 #include <json/reader.h>
 
+#include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -15,6 +18,8 @@ Json::CharReaderBuilder JsonReaderSettings()
 {
     Json::CharReaderBuilder builder;
     builder["stackLimit"] = kJsonNestingLimit;
+    // Comments are still accepted; nothing writes JSON back, so keeping them is waste.
+    builder["collectComments"] = false;
     static const bool valid = [&builder] {
         Json::Value invalid;
         if (builder.validate(&invalid))
@@ -55,7 +60,24 @@ Json::Value ReadJsonFile(const std::string& fileName, const std::string& directo
         ReportLoadProblem(path + ": cannot be opened");
         return Json::Value();
     }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return ParseJsonText(contents.str(), path);
+    NoteFileRead(path);
+    // One read into one buffer: a level is megabytes, and a stream copy doubles that.
+    std::string contents;
+    std::error_code error;
+    const bool regular = std::filesystem::is_regular_file(path, error);
+    const std::uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
+    if (regular && !error && size > 0 && size < contents.max_size())
+    {
+        contents.resize(static_cast<size_t>(size));
+        file.read(contents.data(), static_cast<std::streamsize>(size));
+        contents.resize(static_cast<size_t>(file.gcount()));
+    }
+    // The rest, whatever the size said (a file that grew, or not a plain file).
+    if (file.peek() != std::char_traits<char>::eof())
+    {
+        std::ostringstream rest;
+        rest << file.rdbuf();
+        contents += rest.str();
+    }
+    return ParseJsonText(contents, path);
 }

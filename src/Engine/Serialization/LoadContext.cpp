@@ -3,6 +3,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/DebugOutput.h"
 
+#include <charconv>
+
 namespace serialization
 {
 namespace
@@ -36,17 +38,45 @@ int gReportCount = 0;
 int gProblemCount = 0;
 }
 
-LoadScope::LoadScope(Kind kind, std::string name) : mKind(kind), mPrevious(Slot(kind))
+LoadScope::LoadScope(Kind kind, std::string_view name) : mKind(kind)
 {
     std::string& slot = Slot(kind);
+    if (kind != Key)
+    {
+        mPrevious = slot;
+        slot = name;
+        return;
+    }
     // Keys nest (a collider's transform): keep the path.
-    if (kind == Key && !slot.empty())
-        slot += (!name.empty() && name[0] == '[') ? name : "." + name;
-    else
-        slot = std::move(name);
+    mPreviousLength = slot.size();
+    if (!slot.empty() && (name.empty() || name[0] != '['))
+        slot += '.';
+    slot += name;
 }
 
-LoadScope::~LoadScope() { Slot(mKind) = mPrevious; }
+LoadScope::LoadScope(Kind kind, size_t index) : mKind(kind)
+{
+    std::string& slot = Slot(kind);
+    if (kind != Key)
+        mPrevious = slot;
+    else
+        mPreviousLength = slot.size();
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    if (kind != Key)
+        slot.clear();
+    slot += '[';
+    slot.append(digits, end);
+    slot += ']';
+}
+
+LoadScope::~LoadScope()
+{
+    if (mKind == Key)
+        Slot(mKind).resize(mPreviousLength);
+    else
+        Slot(mKind) = mPrevious;
+}
 
 void ReportBadValue(const std::string& problem)
 {

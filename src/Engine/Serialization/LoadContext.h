@@ -8,7 +8,9 @@
 // Usage: serialization::LoadScope file(serialization::LoadScope::File, "Data/Levels/a.level");
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace serialization
 {
@@ -16,14 +18,18 @@ class LoadScope
 {
 public:
     enum Kind { File, Object, Component, Key };
-    LoadScope(Kind kind, std::string name);
+    LoadScope(Kind kind, std::string_view name);
+    // Element index of a list inside the current key, shown as "[index]".
+    LoadScope(Kind kind, size_t index);
     ~LoadScope();
     LoadScope(const LoadScope&) = delete;
     LoadScope& operator=(const LoadScope&) = delete;
 
 private:
     Kind mKind;
+    // Keys nest by appending, so a key scope only remembers where its part began.
     std::string mPrevious;
+    size_t mPreviousLength = 0;
 };
 
 // "<file>: object "<name>", component "<type>", key "<path>": <problem>"

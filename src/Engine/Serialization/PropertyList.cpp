@@ -5,7 +5,6 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 
 namespace serialization
@@ -80,7 +79,7 @@ void ReadFloatElements(const Json::Value& in, float* elements, int count, const 
     }
     for (int i = 0; i < count && static_cast<Json::ArrayIndex>(i) < in.size(); ++i)
     {
-        LoadScope key(LoadScope::Key, ElementKey(static_cast<size_t>(i)));
+        LoadScope key(LoadScope::Key, static_cast<size_t>(i));
         ReadValue(in[static_cast<Json::ArrayIndex>(i)], elements[i]);
     }
 }
@@ -91,10 +90,13 @@ void WriteFloatElements(Json::Value& out, std::initializer_list<float> elements)
     for (float element : elements)
         out.append(static_cast<double>(element));
 }
+
+int gSplitCount = 0;
 }
 
 PropertyList SplitPropertyNames(std::string_view literal)
 {
+    ++gSplitCount;
     PropertyList names;
     size_t pos = 0;
     while (true)
@@ -111,6 +113,8 @@ PropertyList SplitPropertyNames(std::string_view literal)
         pos = comma + 1;
     }
 }
+
+int PropertyListSplitCount() { return gSplitCount; }
 
 void WriteValue(Json::Value& out, const std::string& value) { out = value; }
 void WriteValue(Json::Value& out, float value) { out = static_cast<double>(value); }
@@ -210,14 +214,6 @@ void ReadValue(const Json::Value& in, Serializable& value)
     }
     Reject(in, "an object", "its defaults for null");
     value.FromJson(NullValue());
-}
-
-std::string ElementKey(size_t index)
-{
-    // Formatted by hand: g++ 12 at -O3 warns falsely about string concatenation here.
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "[%zu]", index);
-    return buffer;
 }
 
 bool RejectNonArray(const Json::Value& in)

@@ -33,6 +33,8 @@ using PropertyList = std::vector<std::string>;
 
 // Splits at commas, dropping exactly one blank after each comma (and at the start).
 PropertyList SplitPropertyNames(std::string_view literal);
+// How many literals have been split so far in this process (each class's once).
+int PropertyListSplitCount();
 
 constexpr size_t CountPropertyNames(std::string_view literal)
 {
@@ -70,8 +72,6 @@ void ReadValue(const Json::Value& in, Vec2& value);
 void ReadValue(const Json::Value& in, Vec4& value);
 void ReadValue(const Json::Value& in, Serializable& value);
 
-// The element at index i as its own key in reports ("mDelays[2]").
-std::string ElementKey(size_t index);
 // True (and reported) when a list value is neither an array nor null.
 bool RejectNonArray(const Json::Value& in);
 
@@ -88,7 +88,7 @@ void ReadValue(const Json::Value& in, std::vector<T>& list)
     list.resize(in.size());
     for (Json::ArrayIndex i = 0; i < in.size(); ++i)
     {
-        LoadScope key(LoadScope::Key, ElementKey(i));
+        LoadScope key(LoadScope::Key, static_cast<size_t>(i));
         ReadValue(in[i], list[i]);
     }
 }

@@ -1,6 +1,13 @@
 #include "Support/Playthrough.h"
 
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/CamZoom.h"
+#include "Game/Player/PlayerStateMachine.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 class MeadowPlaythroughTest : public PlaythroughFixture
 {
@@ -20,4 +27,59 @@ TEST_F(MeadowPlaythroughTest, RecordedRunReachesTheForestWithEveryFly)
     EXPECT_EQ(report.mHudCount, 5);
     EXPECT_EQ(report.mCheckpoints, 4);
     EXPECT_EQ(report.mDeaths, 0) << report.Trace();
+}
+
+// The pond's drops splash on its surface: standing a few minutes by the
+// start, the level's object count stays where it was, give or take the
+// drops in the air, while new drops keep coming.
+TEST_F(MeadowPlaythroughTest, DropsEndSoTheObjectCountStaysBounded)
+{
+    StartLevel("Meadow.level", "Data/Levels/");
+    const auto& objects = GameObjectManager::Instance().mObjects;
+    auto drops = [&objects] {
+        return std::count_if(objects.begin(), objects.end(),
+                             [](const auto& object) { return object->mName == "Drop"; });
+    };
+    const PlaythroughScript second = PlaythroughScript::Parse("60 - - -");
+    ASSERT_EQ(second.mError, "");
+    Play(second);
+    const size_t start = objects.size();
+    long mostDrops = 0;
+    long seen = 0;
+    for (int i = 0; i < 180; ++i)
+    {
+        Play(second);
+        mostDrops = std::max(mostDrops, static_cast<long>(drops()));
+        seen += drops() > 0 ? 1 : 0;
+        ASSERT_LE(objects.size(), start + 2) << "after " << i + 2 << " s";
+    }
+    EXPECT_LE(mostDrops, 2);
+    EXPECT_GT(seen, 30) << "the spawner stopped";
+}
+
+// Invisible zones are in a group the tongue passes through: a tongue shot
+// across the meadow's zoom zone neither stops there nor starts the zoom,
+// which only the player's own walk through it does.
+TEST_F(MeadowPlaythroughTest, TonguePassesThroughTheZoomZone)
+{
+    StartLevel("Meadow.level", "Data/Levels/");
+    // Long enough for the zone's cooldown to have run out.
+    Play(PlaythroughScript::Parse("300 - - -"));
+    GameObject* player = FindObjectByName("player");
+    auto* zoom = FindObjectByName("meadow zoom")->GetComponent<CamZoom>();
+    auto* machine = player->GetComponent<PlayerStateMachine>();
+    // On the platform before the zone, then a shot straight across it.
+    player->mTransform->mPosition = {7700.0f, 1562.0f};
+    Play(PlaythroughScript::Parse("30 - - -\n1 - 8300,1600 L"));
+    float reach = 0.0f;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        Play(PlaythroughScript::Parse("1 - - -"));
+        if (auto* tongue = FindObjectByName("TongueEnding"))
+            reach = std::max(reach, tongue->mTransform->mPosition.x);
+    }
+    EXPECT_GT(reach, 8050.0f) << "the tongue stopped in the zone";
+    EXPECT_FALSE(zoom->mActive);
+    EXPECT_EQ(zoom->mTouchCount, 0);
+    EXPECT_FALSE(machine->mInputLocked);
 }

@@ -1,5 +1,7 @@
 #include "Support/Playthrough.h"
 
+#include "Engine/Objects/GameObjectManager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,4 +35,22 @@ TEST_F(TutorialPlaythroughTest, RecordedRunReachesTheMeadowWithEveryFly)
                               "VerticalClimb_State", "HorizontalClimb_State", "AnticipationLeave_HorizontalClimb_State",
                               "ZClimb_State"})
         EXPECT_TRUE(Visited(state)) << state << "\n" << report.Trace();
+}
+
+// The level's own greeting tongue flicks once and is gone, sprites and all,
+// before the player's first click (after the walk page, which holds the
+// player); that click then shoots a tongue.
+TEST_F(TutorialPlaythroughTest, GreetingTongueEndsBeforeTheFirstClick)
+{
+    StartLevel("Tutorial.level", "Data/Levels/");
+    ASSERT_NE(FindObjectByName("Tongue"), nullptr);
+    const PlaythroughScript wait = PlaythroughScript::Parse("10 - @300,200 -\n1 Enter - -\n9 - - -");
+    ASSERT_EQ(wait.mError, "");
+    Play(wait);
+    for (const char* name : {"Tongue", "TongueBegginning", "TongueMidPart", "TongueEnding"})
+        EXPECT_EQ(FindObjectByName(name), nullptr) << name;
+
+    const PlaythroughScript click = PlaythroughScript::Parse("1 - @300,200 L\n2 - - -");
+    Play(click);
+    EXPECT_NE(FindObjectByName("Tongue"), nullptr);
 }

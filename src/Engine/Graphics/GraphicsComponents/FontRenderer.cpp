@@ -1,5 +1,6 @@
 #include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
 
+#include "Engine/Core/FileReads.h"
 #include "Engine/Graphics/GLErrors.h"
 #include "Engine/Graphics/GraphicsComponents/FontAtlasBake.h"
 #include "Engine/Graphics/GraphicsSystem.h"
@@ -11,9 +12,33 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace Graphics
 {
+namespace
+{
+// Each path's bytes, read on first use and kept: every text component bakes
+// its own atlas from the same font. A file that cannot be opened is not kept.
+const std::vector<unsigned char>& FontFileBytes(const std::string& path)
+{
+    static auto* cache = new std::map<std::string, std::vector<unsigned char>>();
+    if (const auto found = cache->find(path); found != cache->end())
+        return found->second;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+    {
+        static const std::vector<unsigned char> none;
+        return none;
+    }
+    NoteFileRead(path);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return (*cache)[path] = std::move(bytes);
+}
+}
+
 float FontAtlas::Kerning(int a, int b) const
 {
     const int64_t i = a - mFirstChar;
@@ -58,8 +83,7 @@ bool FontRenderer::BakeFontAtlas(FontAtlas& atlas)
     atlas.mCount = mEndChar - mFirstChar;
     atlas.mTexture = GetTexture("ProggyClean.png");
 
-    std::ifstream file(atlas.mFontPath, std::ios::binary);
-    std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char>& ttf = FontFileBytes(atlas.mFontPath);
     const BakedFontAtlas baked =
         Graphics::BakeFontAtlas(ttf, mFirstChar, static_cast<int>(atlas.mCount), mPixelHeight, mAtlasWidth, mAtlasHeight);
     stbtt_fontinfo font;
