@@ -8,6 +8,7 @@ QUIB_BUILD_PACKAGES=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libglew-dev libgl-dev libgl1-mesa-dri
   libjsoncpp-dev libstb-dev libimgui-dev libgtest-dev
+  desktop-file-utils
 )
 
 # Only scripts/bench needs these: Google Benchmark and the libraries we measure against.

@@ -1,11 +1,14 @@
 #include "Editor/CheatWindow.h"
 
+#include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueInput.h"
 
 #include <imgui.h>
+
+#include <cstdio>
 
 bool RainbowMode = true;
 float RainbowHue = 0.0f;
@@ -46,6 +49,22 @@ void GoToLastCheckpoint()
         transform->mPosition = PlayerStateMachine::LastCheckpointPosition;
 }
 
+std::string LevelLine()
+{
+    const Level* level = LevelManager::Instance().mCurrentLevel;
+    return "Level: " + (level ? level->mName : std::string("none"));
+}
+
+std::string PlayerLine()
+{
+    const Transform2D* transform = PlayerTransform();
+    if (!transform)
+        return "Player: none";
+    char text[64];
+    std::snprintf(text, sizeof(text), "Player: %.0f, %.0f", transform->mPosition.x, transform->mPosition.y);
+    return text;
+}
+
 void DrawCheatWindow()
 {
     const bool rainbow = RainbowMode;
@@ -68,6 +87,9 @@ void DrawCheatWindow()
                             "While active, right clicking will teleport QUIB to the mouse position");
         CheckBoxWithTooltip("Longer tongue coming out of pipes", &LongerPipeTongueEnabled,
                             "Increases the length of the tongue after it comes out from a pipe");
+        ImGui::Separator();
+        ImGui::TextUnformatted(LevelLine().c_str());
+        ImGui::TextUnformatted(PlayerLine().c_str());
     }
     ImGui::End();
     if (rainbow)

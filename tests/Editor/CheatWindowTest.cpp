@@ -3,6 +3,8 @@
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Graphics/GraphicsComponents/CameraSources.h"
+#include "Engine/Levels/LevelManager.h"
+#include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/TongueInput.h"
 #include "Support/PlayerFixture.h"
@@ -100,5 +102,22 @@ TEST(RainbowHueTest, StepsByOneAndWrapsPastTheTop)
         EXPECT_FLOAT_EQ(RainbowHue, after[i]) << starts[i];
     }
     RainbowHue = 0.0f;
+}
+}
+
+namespace
+{
+TEST_F(CheatWindowTest, TheDesignerLinesNameTheLevelAndWhereThePlayerStands)
+{
+    StartCourse();
+    Steps(1);
+    GameObject* player = FindObjectByName("player");
+    ASSERT_TRUE(player && player->mTransform);
+    player->mTransform->mPosition = {1520.4f, -384.6f};
+    EXPECT_EQ(LevelLine(), "Level: " + LevelManager::Instance().mCurrentLevel->mName);
+    EXPECT_NE(LevelLine().find(".level"), std::string::npos) << LevelLine();
+    EXPECT_EQ(PlayerLine(), "Player: 1520, -385");
+    player->mName = "someone else";
+    EXPECT_EQ(PlayerLine(), "Player: none");
 }
 }

@@ -5,6 +5,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/FrameRateController.h"
+#include "Engine/Core/Gamepad.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Levels/Collectibles.h"
 #include "Engine/Levels/LevelManager.h"
@@ -33,6 +34,7 @@ void ResetEngine()
     levels.mPending = false;
     levels.mNextName = kNoLevelRequested;
     levels.mNextDirectory = "Data/Levels/";
+    levels.mCurrentDirectory.clear();
     gLevelJustChanged = false;
     gGamePaused = false;
     gWindowMinimized = false;
@@ -40,6 +42,7 @@ void ResetEngine()
     gLiveCollectibles = gLevelCollectibleTotal = gGameCollectibleTotal = gCollectedCount = gGameCollectedCount = 0;
     GetRecordedMessageBoxes().clear();
     Application::Instance().mRunning = false;
+    ResetGamepads();
 }
 
 void EngineFixture::SetUp()

@@ -13,9 +13,11 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/ComponentRegistry.h"
 #include "Game/UI/HUDManager.h"
+#include "Support/VirtualController.h"
 
 #include <cctype>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace
@@ -46,6 +48,51 @@ bool ParsePoint(const std::string& text, Vec2& point)
         return false;
     point = {x, y};
     return true;
+}
+
+const std::string kPadPrefix = "pad:";
+
+// One part of a controller field; false when it names nothing known.
+bool ParsePadPart(const std::string& token, PlaythroughStep& step)
+{
+    static const std::pair<const char*, SDL_GameControllerButton> kButtons[] = {
+        {"Up", SDL_CONTROLLER_BUTTON_DPAD_UP},       {"Down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+        {"Left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},   {"Right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+        {"South", SDL_CONTROLLER_BUTTON_A},          {"East", SDL_CONTROLLER_BUTTON_B},
+        {"Start", SDL_CONTROLLER_BUTTON_START},      {"RB", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}};
+    static const std::pair<const char*, Vec2> kStick[] = {
+        {"StickLeft", {-1.0f, 0.0f}}, {"StickRight", {1.0f, 0.0f}}, {"StickUp", {0.0f, 1.0f}}, {"StickDown", {0.0f, -1.0f}}};
+    for (const auto& [name, button] : kButtons)
+        if (token == name)
+        {
+            step.mPadButtons.push_back(button);
+            return true;
+        }
+    for (const auto& [name, direction] : kStick)
+        if (token == name)
+        {
+            step.mPadStick += direction;
+            return true;
+        }
+    if (token == "RT")
+    {
+        step.mPadTrigger = true;
+        return true;
+    }
+    if (token.rfind("aim@", 0) == 0 && ParsePoint(token.substr(4), step.mPadAimPoint))
+    {
+        step.mPadAims = true;
+        return true;
+    }
+    return false;
+}
+
+Vec2 HeadPosition()
+{
+    for (const char* name : {"ThrowHead", "PlayerHead", "player"})
+        if (GameObject* object = FindObjectByName(name); object && object->mTransform)
+            return object->mTransform->mPosition;
+    return {0.0f, 0.0f};
 }
 
 int Digit(const ObjectRef& object)
@@ -167,11 +214,12 @@ PlaythroughScript PlaythroughScript::Parse(const std::string& text, const std::s
         ++number;
         line = line.substr(0, line.find('#'));
         std::istringstream fields(line);
-        std::string frames, keys, mouse, buttons, extra;
+        std::string frames, keys, mouse, buttons, pad, extra;
         if (!(fields >> frames))
             continue;
-        if (!(fields >> keys >> mouse >> buttons) || (fields >> extra))
+        if (!(fields >> keys >> mouse >> buttons) || ((fields >> pad) && (pad.rfind(kPadPrefix, 0) != 0 || (fields >> extra))))
             return fail("expected \"frames keys mouse buttons\"");
+        pad = pad.empty() ? pad : pad.substr(kPadPrefix.size());
         PlaythroughStep step;
         step.mLine = number;
         size_t used = 0;
@@ -213,6 +261,15 @@ PlaythroughScript PlaythroughScript::Parse(const std::string& text, const std::s
                     step.mRight = true;
                 else
                     return fail("buttons \"" + buttons + "\" are not L, R, LR or \"-\"");
+        }
+        if (!pad.empty() && pad != "-")
+        {
+            step.mUsesPad = true;
+            std::istringstream parts(pad);
+            std::string part;
+            while (std::getline(parts, part, '+'))
+                if (!ParsePadPart(part, step))
+                    return fail("unknown controller part \"" + part + "\"");
         }
         script.mSteps.push_back(step);
     }
@@ -295,8 +352,23 @@ PlaythroughReport PlaythroughFixture::Play(const PlaythroughScript& script)
 
     Input& input = Input::Instance();
     std::vector<int> held;
+    std::unique_ptr<VirtualController> pad;
     for (const PlaythroughStep& step : script.mSteps)
     {
+        if (step.mUsesPad && !pad)
+        {
+            pad = std::make_unique<VirtualController>();
+            pad->Plug();
+        }
+        if (pad)
+        {
+            pad->LetGo();
+            for (int button : step.mPadButtons)
+                pad->Press(static_cast<SDL_GameControllerButton>(button));
+            pad->Stick(SDL_CONTROLLER_AXIS_LEFTX, step.mPadStick);
+            if (step.mPadTrigger)
+                pad->Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+        }
         for (int key : held)
             input.HandleMessage(InputMessage::KeyUp, key);
         for (int key : step.mKeys)
@@ -310,6 +382,8 @@ PlaythroughReport PlaythroughFixture::Play(const PlaythroughScript& script)
         {
             if (step.mMouse == PlaythroughStep::Mouse::FromPlayer)
                 sCursor = Position() + step.mPoint;
+            if (pad && step.mPadAims)
+                pad->Stick(SDL_CONTROLLER_AXIS_RIGHTX, step.mPadAimPoint - HeadPosition());
             Step();
             ++report.mFrames;
         }

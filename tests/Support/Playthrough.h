@@ -10,7 +10,14 @@
 //            every frame; '-' keeps the last point
 //   buttons  L, R or LR held; '-' for none
 // e.g. "90 D - -" walks right for 90 frames; "1 - @400,300 L" clicks up right.
-// Keys and buttons not named on a line are released. Frames run at the fixed
+// An optional fifth field "pad:..." plays a controller (VirtualController,
+// plugged in when the script first names one), its parts joined by '+':
+//   Up Down Left Right (d-pad), South, East, Start, RB   buttons
+//   StickLeft StickRight StickUp StickDown               the left stick pushed
+//   RT                                                   the right trigger pulled
+//   aim@x,y   the right stick points from the head at world point x,y, every frame
+// e.g. "40 - - - pad:Right" walks right; "1 - - - pad:RT+aim@2750,1130" shoots at a fly.
+// Keys, buttons and controls not named on a line are released. Frames run at the fixed
 // frame time of the engine fixture's manual clock.
 //
 // The fixture owns the run: a test derives from it, calls PlayLevel and
@@ -42,6 +49,13 @@ struct PlaythroughStep
     Vec2 mPoint{0.0f, 0.0f};
     bool mLeft = false;
     bool mRight = false;
+    // The controller's part of the line.
+    bool mUsesPad = false;
+    std::vector<int> mPadButtons;  // SDL_GameControllerButton values
+    Vec2 mPadStick{0.0f, 0.0f};
+    bool mPadTrigger = false;
+    bool mPadAims = false;
+    Vec2 mPadAimPoint{0.0f, 0.0f};
     int mLine = 0;
 };
 

@@ -1,5 +1,5 @@
 // levelcheck: loads level and archetype files the way the game does
-// (headless), runs a few frames, and reports, with file and object,
+// (headless), runs a few frames, and reports, with file, object name and ID,
 // everything a level designer should fix: JSON errors, unregistered component
 // types, property keys a component does not have, properties it has that the
 // file leaves out, values of the wrong type, texture, sound or archetype names
@@ -56,6 +56,14 @@ bool EndsWith(const std::string& text, const std::string& suffix)
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+std::set<std::string> gAwaitedTypes;
+
+// How a problem names its object: by name and by ID, the two a designer searches the file for.
+std::string ObjectWhere(const std::string& name, uint64_t id)
+{
+    return "object " + Quoted(name) + " (ID " + std::to_string(id) + ")";
+}
+
 // The file as JSON, without the game's reporting (the load reports already).
 Json::Value ReadQuietly(const std::filesystem::path& file)
 {
@@ -105,7 +113,9 @@ std::set<std::string> PropertyKeys(const std::string& type)
 void CheckObjectNode(const Json::Value& node, Problems& problems)
 {
     const Json::Value& name = Member(node, "Name");
-    const std::string where = "object " + Quoted(name.isString() ? name.asString() : std::string());
+    const Json::Value& id = Member(node, "ID");
+    const std::string where = ObjectWhere(name.isString() ? name.asString() : std::string(),
+                                          id.isUInt64() ? id.asUInt64() : 0);
     const Json::Value& components = Member(node, "components");
     if (!components.isArray() && !components.isObject())
         return;
@@ -114,7 +124,14 @@ void CheckObjectNode(const Json::Value& node, Problems& problems)
         const Json::Value& typeValue = Member(entry, "Type");
         const std::string type = typeValue.isString() ? typeValue.asString() : std::string();
         if (!ComponentFactory::Instance().IsRegistered(type))
-            continue;  // the load's message box reports it
+        {
+            // The load's message box names the type; this names the object that has it.
+            if (type.empty())
+                problems.push_back(where + ": a component entry has no \"Type\" name (the entry is skipped)");
+            else if (!gAwaitedTypes.count(type))
+                problems.push_back(where + ": no component type " + Quoted(type) + " is registered (the entry is skipped)");
+            continue;
+        }
         const std::set<std::string> expected = PropertyKeys(type);
         const Json::Value& data = Member(entry, "data");
         std::set<std::string> present;
@@ -161,7 +178,7 @@ void CheckLiveObjects(Problems& problems)
     for (const auto& object : objects)
         for (const auto& component : object->mComponents)
         {
-            const std::string where = "object " + Quoted(object->mName) + ", " + component->m_name;
+            const std::string where = ObjectWhere(object->mName, object->mId) + ", " + component->m_name;
             Json::Value data;
             serialization::ReferenceCollector references;
             component->ToJson(data);
@@ -190,8 +207,6 @@ void CheckLiveObjects(Problems& problems)
             }
         }
 }
-
-std::set<std::string> gAwaitedTypes;
 
 bool IsAwaitedCreator(const RecordedMessageBox& box)
 {
@@ -347,8 +362,9 @@ int main(int argc, char** argv)
         const Problems problems =
             file.extension() == ".archetype" ? CheckArchetype(file, frames) : CheckLevel(file, frames);
         std::printf("%s %s\n", problems.empty() ? "ok  " : "FAIL", file.string().c_str());
+        // Each line names its file, as a compiler's do, so an editor can jump to it.
         for (const std::string& problem : problems)
-            std::printf("     %s\n", problem.c_str());
+            std::printf("     %s: %s\n", file.string().c_str(), problem.c_str());
         failing += problems.empty() ? 0 : 1;
     }
     std::printf("%zu file(s) checked, %d with problems\n", files.size(), failing);

@@ -8,6 +8,7 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/Screenshot.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Levels/ResourceManager.h"
 #include "Engine/Objects/GameObjectManager.h"
@@ -53,6 +54,15 @@ void StartUp(const StartUpOptions& options)
     LogMessage("Gantry Engine initialized correctly");
 }
 
+void HandleDesignerKeys()
+{
+    const Input& input = Input::Instance();
+    if (input.IsEntryTriggered(kReloadLevelKey))
+        LevelManager::Instance().ReloadCurrentLevel();
+    if (input.IsEntryTriggered(kScreenshotKey))
+        RequestScreenshot();
+}
+
 bool RunFrame()
 {
     FRC::FrameRateController& frc = FRC::FrameRateController::Instance();
@@ -67,6 +77,7 @@ bool RunFrame()
         levels.mCurrentLevel->Update();
     if (Input::Instance().IsTriggered('T'))
         gShowDebugEditor = !gShowDebugEditor;
+    HandleDesignerKeys();
     if (!gWindowMinimized)
     {
         if (!gGamePaused)

@@ -7,6 +7,10 @@
 // destroyed. Headless start-up (tests, tools) skips only the window and the
 // GL context; everything else runs the same.
 //
+// Two keys serve the designer, right after the T toggle: F5 reloads the
+// current level from disk (the change happens at the end of the frame, as
+// any level change), F12 saves the frame as a PNG (Screenshot.h).
+//
 // The engine never includes game code: the program passes its component
 // registration and debug-window set-up as hooks.
 //
@@ -30,8 +34,14 @@ struct StartUpOptions
     std::string firstLevelDirectory = "Data/Levels/";
 };
 
+// Key-table entries of F5 and F12.
+constexpr int kReloadLevelKey = 116;
+constexpr int kScreenshotKey = 123;
+
 void StartUp(const StartUpOptions& options);
 bool RunFrame();
+// F5 and F12; part of RunFrame.
+void HandleDesignerKeys();
 void ShutDown();
 // StartUp, the loop (setting the clear colour after every frame), ShutDown; returns 0.
 int RunGame(const StartUpOptions& options);

@@ -1,8 +1,12 @@
 #include "Engine/Core/Gamepad.h"
 
+#include "Engine/Core/Log.h"
+
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 std::array<GamepadState, 4> gGamepads;
 std::array<bool, 4> gGamepadConnected{};
@@ -11,7 +15,27 @@ int gGamepadCount = 0;
 namespace
 {
 GamepadReader gReader = nullptr;
-std::array<SDL_GameController*, 4> gControllers{};
+GamepadOpener gOpener = nullptr;
+
+struct GamepadSlot
+{
+    // Null for a slot bound by a synthetic event.
+    SDL_GameController* mController = nullptr;
+    int mInstance = -1;
+    // The state this slot's controller events built.
+    RawGamepad mEvents;
+};
+std::array<GamepadSlot, 4> gSlots{};
+
+const std::pair<SDL_GameControllerButton, uint16_t> kButtonBits[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, kPadDpadUp},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kPadDpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kPadDpadLeft},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kPadDpadRight},
+    {SDL_CONTROLLER_BUTTON_START, kPadStart},          {SDL_CONTROLLER_BUTTON_BACK, kPadBack},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, kPadLeftThumb},  {SDL_CONTROLLER_BUTTON_RIGHTSTICK, kPadRightThumb},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, kPadLeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, kPadRightShoulder},
+    {SDL_CONTROLLER_BUTTON_A, kPadA},                  {SDL_CONTROLLER_BUTTON_B, kPadB},
+    {SDL_CONTROLLER_BUTTON_X, kPadX},                  {SDL_CONTROLLER_BUTTON_Y, kPadY}};
 
 float DeadZone(float value) { return value > -0.5f && value < 0.5f ? 0.0f : value; }
 
@@ -22,39 +46,172 @@ int16_t FlipAxis(int16_t value)
 }
 
 uint8_t TriggerByte(int16_t value) { return static_cast<uint8_t>(std::clamp(value, int16_t(0), int16_t(32767)) * 255 / 32767); }
+
+int OpenSdlGamepad(int deviceIndex)
+{
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) || !SDL_IsGameController(deviceIndex))
+        return -1;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    return controller ? SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) : -1;
+}
+
+SDL_GameController* ControllerOf(int instance)
+{
+    return SDL_WasInit(SDL_INIT_GAMECONTROLLER) ? SDL_GameControllerFromInstanceID(instance) : nullptr;
+}
+
+void FreeSlot(int slot)
+{
+    GamepadSlot& bound = gSlots[slot];
+    if (bound.mController)
+        SDL_GameControllerClose(bound.mController);
+    bound = GamepadSlot{};
+    // At rest, so no control stays held; the claim stays with the slot.
+    const bool claimed = gGamepads[slot].mClaimed;
+    gGamepads[slot] = GamepadState{};
+    gGamepads[slot].mClaimed = claimed;
+    gGamepads[slot].mIndex = slot;
+    gGamepadConnected[slot] = false;
+}
+
+void BindSlot(int deviceIndex)
+{
+    const int instance = (gOpener ? gOpener : &OpenSdlGamepad)(deviceIndex);
+    if (instance < 0)
+        return;
+    SDL_GameController* controller = ControllerOf(instance);
+    if (GamepadSlotOfInstance(instance) >= 0)
+    {
+        // Already bound at start-up: the open above took a second reference.
+        if (controller)
+            SDL_GameControllerClose(controller);
+        return;
+    }
+    for (int slot = 0; slot < 4; ++slot)
+        if (gSlots[slot].mInstance < 0)
+        {
+            gSlots[slot].mController = controller;
+            gSlots[slot].mInstance = instance;
+            gSlots[slot].mEvents = RawGamepad{};
+            gGamepadConnected[slot] = true;
+            gGamepadCount = std::max(gGamepadCount, slot + 1);
+            return;
+        }
+    // Four controllers are playing already.
+    if (controller)
+        SDL_GameControllerClose(controller);
+}
+
+void SetAxis(RawGamepad& raw, int axis, int16_t value)
+{
+    switch (axis)
+    {
+    case SDL_CONTROLLER_AXIS_LEFTX: raw.mThumbLX = value; break;
+    case SDL_CONTROLLER_AXIS_LEFTY: raw.mThumbLY = FlipAxis(value); break;
+    case SDL_CONTROLLER_AXIS_RIGHTX: raw.mThumbRX = value; break;
+    case SDL_CONTROLLER_AXIS_RIGHTY: raw.mThumbRY = FlipAxis(value); break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: raw.mLeftTrigger = TriggerByte(value); break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: raw.mRightTrigger = TriggerByte(value); break;
+    default: break;
+    }
+}
+
+void SetButton(RawGamepad& raw, int button, bool down)
+{
+    for (const auto& [sdlButton, bit] : kButtonBits)
+        if (sdlButton == button)
+            raw.mButtons = down ? (raw.mButtons | bit) : (raw.mButtons & ~bit);
+}
+}
+
+int LoadGamepadMappings(const std::string& path)
+{
+    const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
+    if (added < 0)
+    {
+        LogMessage("No controller mappings from " + path + ": " + SDL_GetError());
+        return 0;
+    }
+    LogMessage(std::to_string(added) + " controller mappings from " + path);
+    return added;
+}
+
+void SetGamepadOpener(GamepadOpener opener) { gOpener = opener; }
+
+int GamepadSlotOfInstance(int instanceId)
+{
+    for (int slot = 0; slot < 4; ++slot)
+        if (instanceId >= 0 && gSlots[slot].mInstance == instanceId)
+            return slot;
+    return -1;
+}
+
+void ResetGamepads()
+{
+    for (int slot = 0; slot < 4; ++slot)
+        FreeSlot(slot);
+    gGamepads = {};
+    gGamepadCount = 0;
+}
+
+bool HandleGamepadEvent(const SDL_Event& event)
+{
+    switch (event.type)
+    {
+    case SDL_CONTROLLERDEVICEADDED: BindSlot(event.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        for (int slot = 0; slot < 4; ++slot)
+            if (gSlots[slot].mInstance == event.cdevice.which)
+                FreeSlot(slot);
+        return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (const int slot = GamepadSlotOfInstance(event.cbutton.which); slot >= 0)
+            SetButton(gSlots[slot].mEvents, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+        return true;
+    case SDL_CONTROLLERAXISMOTION:
+        if (const int slot = GamepadSlotOfInstance(event.caxis.which); slot >= 0)
+            SetAxis(gSlots[slot].mEvents, event.caxis.axis, event.caxis.value);
+        return true;
+    default: return false;
+    }
 }
 
 void SetGamepadReader(GamepadReader reader) { gReader = reader; }
 
 bool ReadSdlGamepad(int slot, RawGamepad& out)
 {
-    if (slot < 0 || slot > 3 || !SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+    if (slot < 0 || slot > 3)
         return false;
-    SDL_GameController*& controller = gControllers[slot];
+    GamepadSlot& bound = gSlots[slot];
+    if (bound.mInstance >= 0 && !bound.mController)
+    {
+        out = bound.mEvents;
+        return true;
+    }
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        return false;
+    SDL_GameController*& controller = bound.mController;
     if (controller && !SDL_GameControllerGetAttached(controller))
     {
-        SDL_GameControllerClose(controller);
-        controller = nullptr;
+        FreeSlot(slot);
+        return false;
     }
     if (!controller)
     {
         if (slot >= SDL_NumJoysticks() || !SDL_IsGameController(slot))
             return false;
+        const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(slot);
+        // That controller plays in another slot already.
+        if (GamepadSlotOfInstance(instance) >= 0)
+            return false;
         controller = SDL_GameControllerOpen(slot);
         if (!controller)
             return false;
+        bound.mInstance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
     }
-    static const std::pair<SDL_GameControllerButton, uint16_t> buttons[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, kPadDpadUp},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kPadDpadDown},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kPadDpadLeft},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kPadDpadRight},
-        {SDL_CONTROLLER_BUTTON_START, kPadStart},          {SDL_CONTROLLER_BUTTON_BACK, kPadBack},
-        {SDL_CONTROLLER_BUTTON_LEFTSTICK, kPadLeftThumb},  {SDL_CONTROLLER_BUTTON_RIGHTSTICK, kPadRightThumb},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, kPadLeftShoulder},
-        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, kPadRightShoulder},
-        {SDL_CONTROLLER_BUTTON_A, kPadA},                  {SDL_CONTROLLER_BUTTON_B, kPadB},
-        {SDL_CONTROLLER_BUTTON_X, kPadX},                  {SDL_CONTROLLER_BUTTON_Y, kPadY}};
     out = RawGamepad{};
-    for (const auto& [button, bit] : buttons)
+    for (const auto& [button, bit] : kButtonBits)
         if (SDL_GameControllerGetButton(controller, button))
             out.mButtons |= bit;
     out.mThumbLX = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
@@ -116,4 +273,51 @@ void PollGamepads()
         gGamepadConnected[i] = true;
         FillGamepadState(gGamepads[i], raw, i);
     }
+}
+
+namespace
+{
+// The records PollGamepads refreshed this frame: it stops at the first slot that fails.
+template <typename Visit>
+void ForEachPolledRecord(Visit visit)
+{
+    for (int i = 0; i < gGamepadCount && i < 4 && gGamepadConnected[i]; ++i)
+        visit(gGamepads[i]);
+}
+}
+
+std::array<uint8_t, kPadControlCount> ReadPadControls()
+{
+    std::array<uint8_t, kPadControlCount> held{};
+    ForEachPolledRecord([&held](const GamepadState& pad) {
+        auto bit = [&pad](uint16_t mask) { return pad.mButtons[std::countr_zero(mask)] != 0; };
+        auto hold = [&held](PadControl control, bool on) {
+            if (on)
+                held[control] = 1;
+        };
+        hold(kPadControlLeft, pad.mLeftX <= -0.5f || bit(kPadDpadLeft));
+        hold(kPadControlRight, pad.mLeftX >= 0.5f || bit(kPadDpadRight));
+        hold(kPadControlUp, pad.mLeftY >= 0.5f || bit(kPadDpadUp));
+        hold(kPadControlDown, pad.mLeftY <= -0.5f || bit(kPadDpadDown));
+        hold(kPadControlJump, bit(kPadA));
+        hold(kPadControlPause, bit(kPadStart));
+        hold(kPadControlShoot, pad.mRightTrigger >= kPadTriggerThreshold || bit(kPadRightShoulder));
+    });
+    return held;
+}
+
+Vec2 ReadPadAim()
+{
+    Vec2 aim{0.0f, 0.0f};
+    bool found = false;
+    ForEachPolledRecord([&](const GamepadState& pad) {
+        if (found || (pad.mRightX == 0.0f && pad.mRightY == 0.0f))
+            return;
+        const float length = std::sqrt(pad.mRawRightX * pad.mRawRightX + pad.mRawRightY * pad.mRawRightY);
+        if (length <= 0.0f)
+            return;
+        aim = {pad.mRawRightX / length, pad.mRawRightY / length};
+        found = true;
+    });
+    return aim;
 }

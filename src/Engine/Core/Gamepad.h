@@ -2,14 +2,27 @@
 // -1..1 with a 0.5 dead zone, raw sticks, triggers 0..255, the 16 button bits
 // of the XInput button word), filled from SDL game controllers.
 //
-// CountGamepads runs once at start-up; PollGamepads every frame polls only the
-// slots counted then. The reader is replaceable so tests can feed raw states.
+// CountGamepads runs once at start-up; PollGamepads every frame polls the
+// slots counted then and those that controllers plugged in later took
+// (HandleGamepadEvent: a plugged controller takes the lowest free slot, an
+// unplugged one frees its slot and leaves its record at rest, so nothing
+// stays held). The reader is replaceable so tests can feed raw states; a slot
+// bound by an event without an SDL controller behind it (a synthetic event)
+// reads the state its events built.
+//
+// ReadPadControls turns the polled records into the few logical controls the
+// game binds to its keys and the left click (see Input).
 //
 // Usage: CountGamepads(); ... PollGamepads(); if (gGamepads[0].mButtons[12]) ...  // A
 #pragma once
 
+#include "Engine/Core/Vector.h"
+
 #include <array>
 #include <cstdint>
+#include <string>
+
+union SDL_Event;
 
 struct GamepadState
 {
@@ -53,3 +66,41 @@ void CountGamepads();
 void PollGamepads();
 // Fills a record from one raw read (dead zone, scaling, button bits).
 void FillGamepadState(GamepadState& state, const RawGamepad& raw, int index);
+
+inline const std::string kGamepadMappingsFile = "Data/gamecontrollerdb.txt";
+// Mappings in SDL's text format, added before the controller subsystem starts.
+// A missing or unreadable file is a log line; returns the number added.
+int LoadGamepadMappings(const std::string& path);
+
+// Opens the controller at an SDL device index; its instance id, or -1.
+using GamepadOpener = int (*)(int deviceIndex);
+// nullptr restores the SDL opener.
+void SetGamepadOpener(GamepadOpener opener);
+// Device added (carries a device index), device removed (an instance id),
+// buttons and axes. Returns whether the event was a controller event.
+bool HandleGamepadEvent(const SDL_Event& event);
+// The slot an instance id is bound to, or -1.
+int GamepadSlotOfInstance(int instanceId);
+// Closes every controller and clears every slot and record (tests, shutdown).
+void ResetGamepads();
+
+// What the polled controllers ask for, whichever of them asks.
+enum PadControl
+{
+    kPadControlLeft,   // left stick or d-pad
+    kPadControlRight,
+    kPadControlUp,
+    kPadControlDown,
+    kPadControlJump,   // south button
+    kPadControlPause,  // start
+    kPadControlShoot,  // right trigger or right shoulder
+    kPadControlCount
+};
+// A trigger counts as pulled from this byte value on.
+constexpr float kPadTriggerThreshold = 30.0f;
+
+// 1 for each control held on a record polled this frame, else 0.
+std::array<uint8_t, kPadControlCount> ReadPadControls();
+// The right stick of the first polled record that is pushed past the dead
+// zone, as a unit vector with y up; (0, 0) when every right stick rests.
+Vec2 ReadPadAim();

@@ -14,6 +14,20 @@
 
 bool gWheelMoved = false;
 
+namespace
+{
+// Each key and the pad controls that also press it.
+struct PadBinding
+{
+    int mKey;
+    PadControl mControl;
+};
+constexpr PadBinding kPadBindings[] = {
+    {'A', kPadControlLeft}, {'D', kPadControlRight}, {'W', kPadControlUp},    {'W', kPadControlJump},
+    {'S', kPadControlDown}, {13, kPadControlJump},   {27, kPadControlPause},
+};
+}
+
 int TranslateKey(int virtualKey)
 {
     switch (virtualKey)
@@ -40,11 +54,15 @@ bool Input::Initialize()
     mWheel = 0.0f;
     mAnyKeyDown = false;
     gWheelMoved = false;
+    std::memset(mPad, 0, sizeof(mPad));
+    std::memset(mPrevPad, 0, sizeof(mPrevPad));
+    mPadAim = {0.0f, 0.0f};
     return true;
 }
 
 void Input::Update()
 {
+    ++mUpdateCount;
     if (gWheelMoved)
         gWheelMoved = false;
     else
@@ -60,6 +78,16 @@ void Input::Update()
         }
         mPrevKeys[i] = mKeys[i];
     }
+
+    const std::array<uint8_t, kPadControlCount> held = ReadPadControls();
+    for (int control = 0; control < kPadControlCount; ++control)
+    {
+        mPad[control] = held[control] == 0 ? 0 : (mPrevPad[control] == 0 ? 2 : 1);
+        mPrevPad[control] = mPad[control];
+        if (mPad[control] != 0)
+            mAnyKeyDown = true;
+    }
+    mPadAim = ReadPadAim();
 
     for (int button = 0; button < 3; ++button)
     {
@@ -162,7 +190,12 @@ bool Input::IsPressed(int key) const
     if (key < 0 || key > 255)
         return false;
     key = std::toupper(key);
-    return mKeys[key] == 1 || mKeys[key] == 2;
+    if (mKeys[key] == 1 || mKeys[key] == 2)
+        return true;
+    for (const PadBinding& binding : kPadBindings)
+        if (binding.mKey == key && IsPadPressed(binding.mControl))
+            return true;
+    return false;
 }
 
 bool Input::IsTriggered(int key) const
@@ -172,10 +205,34 @@ bool Input::IsTriggered(int key) const
     if (key < 0 || key > 255)
         return false;
     key = std::toupper(key);
-    return mKeys[key] == 2;
+    if (mKeys[key] == 2)
+        return true;
+    for (const PadBinding& binding : kPadBindings)
+        if (binding.mKey == key && IsPadTriggered(binding.mControl))
+            return true;
+    return false;
 }
 
-bool Input::IsMouseTriggered(int button) const { return button >= 0 && button < 3 && mMouse[button] == 2; }
+bool Input::IsMouseTriggered(int button) const
+{
+    if (button == 0 && IsPadTriggered(kPadControlShoot))
+        return true;
+    return button >= 0 && button < 3 && mMouse[button] == 2;
+}
+
+bool Input::IsPadPressed(int control) const
+{
+    return control >= 0 && control < kPadControlCount && mPad[control] != 0;
+}
+
+bool Input::IsPadTriggered(int control) const
+{
+    return control >= 0 && control < kPadControlCount && mPad[control] == 2;
+}
+
+bool Input::IsPadShotTriggered() const { return IsPadTriggered(kPadControlShoot) && mMouse[0] != 2; }
+
+bool Input::IsEntryTriggered(int index) const { return index >= 0 && index < 256 && mKeys[index] == 2; }
 
 Vec2 Input::GetMouseWorldPosition() const
 {

@@ -10,9 +10,18 @@
 // Key-table index: letters and digits by their upper-case character code,
 // other keys by their Windows virtual-key code through TranslateKey.
 //
+// The gamepads drive the same queries: Update also advances the logical pad
+// controls (Gamepad.h) in the keys' encoding, and IsPressed / IsTriggered
+// answer for a key when the keyboard or a control bound to it says so: A, D,
+// W, S by the left stick or the d-pad, W and Enter also by the south button,
+// Escape by start. The right trigger or shoulder counts as a left click for
+// IsMouseTriggered (game code aims it with the right stick) but sends no
+// mouse events: menus are driven by focus (Game/UI/ButtonFocus.h).
+//
 // Usage: if (Input::Instance().IsTriggered('T')) ...;  Vec2 m = Input::Instance().GetMouseWorldPosition();
 #pragma once
 
+#include "Engine/Core/Gamepad.h"
 #include "Engine/Core/Singleton.h"
 #include "Engine/Core/Vector.h"
 
@@ -57,6 +66,14 @@ public:
     bool IsPressed(int key) const;
     bool IsTriggered(int key) const;
     bool IsMouseTriggered(int button) const;
+    // One pad control (PadControl) alone, whatever the keyboard does.
+    bool IsPadPressed(int control) const;
+    bool IsPadTriggered(int control) const;
+    // The left click came from a pad this frame, not from the mouse.
+    bool IsPadShotTriggered() const;
+    // A key-table entry as it is, without upper-casing: F1..F12 sit at 112..123,
+    // where IsTriggered would read lower-case letters as upper-case ones.
+    bool IsEntryTriggered(int index) const;
     Vec2 GetMouseWorldPosition() const;
 
     uint8_t mKeys[256] = {};
@@ -67,6 +84,12 @@ public:
     bool mAnyKeyDown = false;
     // The cursor in client pixels, y down.
     Vec2 mCursor{0.0f, 0.0f};
+    uint8_t mPad[kPadControlCount] = {};
+    uint8_t mPrevPad[kPadControlCount] = {};
+    // The right stick's direction at the last update, y up; (0, 0) at rest.
+    Vec2 mPadAim{0.0f, 0.0f};
+    // Updates so far, for code that must act once per update.
+    uint64_t mUpdateCount = 0;
 
 private:
     friend class ISingleton<Input>;

@@ -5,6 +5,7 @@
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/Mesh.h"
 #include "Engine/Graphics/RenderLayer.h"
+#include "Engine/Graphics/Screenshot.h"
 #include "Engine/Graphics/Shader.h"
 #include "Engine/Platform/Window.h"
 
@@ -118,6 +119,7 @@ void GraphicsSystem::Render()
         mLayers[i]->DrawLayer();
     if (mDebugUiFrame)
         mDebugUiFrame();
+    SaveRequestedScreenshot();
     if (mBeforeSwap)
         mBeforeSwap();
     if (mHasContext)

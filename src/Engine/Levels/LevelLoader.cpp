@@ -10,6 +10,9 @@ using serialization::LoadScope;
 
 void LoadObjects(const std::string& fileName, const std::string& directory)
 {
+    // A level with no file name is an empty level (tools clear the scene with one), not a missing file.
+    if (fileName.empty())
+        return;
     const Json::Value root = ReadJsonFile(fileName, directory);
     LoadScope file(LoadScope::File, directory + fileName);
     const Json::Value& objects = serialization::Member(root, "objects");

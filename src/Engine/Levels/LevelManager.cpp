@@ -22,6 +22,14 @@ void LevelManager::RequestLevelChange(const std::string& fileName, const std::st
     mNextDirectory = directory;
 }
 
+bool LevelManager::ReloadCurrentLevel()
+{
+    if (!mCurrentLevel || mCurrentDirectory.empty())
+        return false;
+    RequestLevelChange(mCurrentLevel->mName, mCurrentDirectory);
+    return true;
+}
+
 void LevelManager::ProcessLevelChange()
 {
     if (!mPending)
@@ -39,6 +47,7 @@ void LevelManager::ProcessLevelChange()
         const std::string name = mNextName;
         const std::string directory = mNextDirectory;
         mCurrentLevel->Load(name, directory);
+        mCurrentDirectory = directory;
         gLevelCollectibleTotal = gLiveCollectibles;
         gGameCollectibleTotal += gLiveCollectibles;
         gLevelJustChanged = true;

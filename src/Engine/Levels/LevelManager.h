@@ -6,6 +6,8 @@
 // wins); ProcessLevelChange, once per frame, frees the running level and loads
 // the requested file. A request made while a level loads is lost.
 // gLevelJustChanged is true during the frame after a change.
+// ReloadCurrentLevel asks for the running level's own file again (F5 while
+// designing): everything is freed and read from disk anew.
 //
 // Usage: RequestLevelChange("menu tesk.level", "Data/Levels/");
 #pragma once
@@ -28,12 +30,16 @@ public:
     Level* AddLevel(const std::string& key, std::unique_ptr<Level> level);
     void RequestLevelChange(const std::string& fileName, const std::string& directory);
     void ProcessLevelChange();
+    // A change to the file the current level was loaded from; false when none was.
+    bool ReloadCurrentLevel();
 
     std::map<std::string, std::unique_ptr<Level>> mLevels;
     Level* mCurrentLevel = nullptr;
     bool mPending = false;
     std::string mNextName = kNoLevelRequested;
     std::string mNextDirectory = "Data/Levels/";
+    // Where the current level's file was read from, for ReloadCurrentLevel.
+    std::string mCurrentDirectory;
 
 private:
     friend class ISingleton<LevelManager>;

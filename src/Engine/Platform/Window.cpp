@@ -1,6 +1,7 @@
 #include "Engine/Platform/Window.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Gamepad.h"
 #include "Engine/Platform/Cursor.h"
 #include "Engine/Platform/MessageBox.h"
 
@@ -26,6 +27,8 @@ void CreateAppWindow(float clientWidth, float clientHeight)
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         ShowMessageBox("Call to RegisterClassEx Failed", "VK507", MessageBoxIcon::None);
+    // Mappings must be known before the subsystem opens the controllers.
+    LoadGamepadMappings(kGamepadMappingsFile);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
     auto* window = new Window();

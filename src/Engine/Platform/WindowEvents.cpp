@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/SoundSystem.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Gamepad.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
 
@@ -36,6 +37,7 @@ void ApplyMinimiseRule(bool minimised)
 void WindowProc(const SDL_Event& event)
 {
     Input::Instance().HandleSdlEvent(event);
+    HandleGamepadEvent(event);
     Application& app = Application::Instance();
     switch (event.type)
     {

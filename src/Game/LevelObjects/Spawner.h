@@ -3,13 +3,21 @@
 // since the last spawn, while Enabled. Disabling it resets the count. A
 // missing archetype spawns nothing.
 //
+// Spawned objects may carry spawners of their own, so a hostile archetype
+// that makes itself would double the objects every other frame. While
+// kSpawnedObjectLimit objects made by spawners are alive, spawners make no
+// more; each says so once in the log, naming the archetype file.
+//
 // Usage (level file): { "Type": "class Spawner", "data": { "TimeToSpawn": 2.0, "ObjectToSpawnName": "Drop.archetype", "Enabled": true } }
 #pragma once
 
 #include "Engine/Objects/Component.h"
 #include "Engine/Serialization/PropertyList.h"
 
+#include <cstddef>
 #include <string>
+
+inline constexpr size_t kSpawnedObjectLimit = 10000;
 
 class Spawner : public Component
 {
@@ -25,4 +33,8 @@ public:
     std::string ObjectToSpawnName;
     bool Enabled = true;
     float mSpawnTimer = 0.0f;
+    bool mReportedLimit = false;
 };
+
+// Live objects made by spawners (killed ones count until they are destroyed).
+size_t LiveSpawnedObjectCount();

@@ -64,7 +64,8 @@ void Idle_State::OnUpdate()
     }
     if (Input::Instance().IsMouseTriggered(0) && transform && anim)
     {
-        const float mouseX = Input::Instance().GetMouseWorldPosition().x;
+        const float mouseX = Input::Instance().IsPadShotTriggered() ? ShotTarget(transform->mPosition).x
+                                                                    : Input::Instance().GetMouseWorldPosition().x;
         const float x = transform->mPosition.x;
         if ((x <= mouseX && anim->mFlipped) || (x > mouseX && !anim->mFlipped))
             machine->FlipSprite();

@@ -77,7 +77,7 @@ void TongueComponent::Initialize()
     mThrowHead = FindObjectByName("ThrowHead");
     if (Transform2D* head = T(mThrowHead.Get()))
     {
-        mTarget = MouseWorldPosition();
+        mTarget = ShotTarget(head->mPosition);
         mDirection = Normalize(mTarget - head->mPosition);
         mAngle = AimAngle(mTarget - head->mPosition);
     }

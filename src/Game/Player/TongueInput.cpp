@@ -1,6 +1,7 @@
 #include "Game/Player/TongueInput.h"
 
 #include "Engine/Core/Input.h"
+#include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Graphics/GraphicsComponents/CameraSources.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
@@ -32,6 +33,21 @@ Vec2 MouseWorldPosition()
     if (Graphics::gCameraSources.mCursorWorldPosition)
         return Graphics::gCameraSources.mCursorWorldPosition();
     return Input::Instance().GetMouseWorldPosition();
+}
+
+Vec2 ShotTarget(const Vec2& from)
+{
+    const Input& input = Input::Instance();
+    if (!input.IsPadShotTriggered())
+        return MouseWorldPosition();
+    Vec2 direction = input.mPadAim;
+    if (direction.x == 0.0f && direction.y == 0.0f)
+    {
+        GameObject* player = FindObjectByName("player");
+        auto* anim = player ? player->GetComponent<Graphics::AnimComp>() : nullptr;
+        direction = {anim && anim->mFlipped ? -1.0f : 1.0f, 0.0f};
+    }
+    return from + direction * kPadAimReach;
 }
 
 void HandleTongueInput(GameObject* player)
@@ -71,7 +87,7 @@ void HandleTongueInput(GameObject* player)
                 camouflage->mActive = false;
             GameObject* head = FindObjectByName("PlayerHead");
             if (head && head->mTransform)
-                FlyFlightDirection = Normalize(MouseWorldPosition() - head->mTransform->mPosition);
+                FlyFlightDirection = Normalize(ShotTarget(head->mTransform->mPosition) - head->mTransform->mPosition);
             return;
         }
         if (!FindObjectByName("Tongue") && TongueReady)

@@ -9,6 +9,10 @@
 // right click moves the player to the mouse. The mouse is read through
 // MouseWorldPosition, which a test or tool may redirect (CameraSources).
 //
+// A gamepad shoots with the right trigger or shoulder (a left click to
+// Input): ShotTarget then aims from the head along the right stick, or the
+// way the player faces while the stick rests.
+//
 // Usage: HandleTongueInput(player);
 #pragma once
 
@@ -29,5 +33,10 @@ extern bool TeleportModeEnabled;
 extern bool LongerPipeTongueEnabled;
 extern bool FakeTongueActive;
 
+// Far enough ahead that a pad shot keeps its direction while the head moves.
+inline constexpr float kPadAimReach = 2000.0f;
+
 Vec2 MouseWorldPosition();
+// Where a shot taken this frame goes, seen from the point it leaves.
+Vec2 ShotTarget(const Vec2& from);
 void HandleTongueInput(GameObject* player);

@@ -9,6 +9,7 @@
 #include "Engine/Messaging/Events.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/UI/ButtonFocus.h"
 
 #include <cmath>
 
@@ -117,7 +118,8 @@ bool Button::IsHovered() const
 
 void Button::Update()
 {
-    if (IsHovered())
+    UpdateButtonFocus();
+    if (IsHovered() || IsFocused(this))
     {
         Pulse();
         return;

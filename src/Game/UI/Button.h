@@ -10,6 +10,9 @@
 // While a dialog is open (SetModalButtons), only its own buttons hover and
 // click: a click on the dialog's panel never presses a button drawn under it.
 //
+// A gamepad reaches buttons through focus (ButtonFocus.h): the focused button
+// pulses and shows its hover colour as if the mouse were over it.
+//
 // Usage: class Quit : public Button { void OnClick() override; ... };
 #pragma once
 
@@ -45,6 +48,8 @@ public:
 
     void HandleMouseClick(MouseClickEvent* event);
     void HandleMouseRelease(MouseReleaseEvent* event);
+    // False while a dialog that this button is not part of is open.
+    bool TakesInput() const;
 
     std::string levelName;
     float expansionLimits = 0.0f;
@@ -59,7 +64,6 @@ public:
 
 private:
     bool IsOnButton(float x, float y) const;
-    bool TakesInput() const;
 };
 
 // Only the buttons on these objects take input until ClearModalButtons.

@@ -111,3 +111,43 @@ TEST_F(EngineTest, RunFrameReturnsTheRunningFlag)
     EXPECT_FALSE(RunFrame());
 }
 }
+
+#include "Engine/Core/Input.h"
+#include "Engine/Graphics/Screenshot.h"
+#include "Engine/Physics/Transform2D.h"
+
+namespace
+{
+TEST_F(EngineTest, F5ReloadsTheLevelAtTheEndOfTheFrameAndF12OnlyAsksForAShot)
+{
+    GameObject* player = GameObjectManager::Instance().FindObjectByName("player");
+    ASSERT_TRUE(player && player->mTransform);
+    player->mTransform->mPosition = {999.0f, 999.0f};
+    Input& input = Input::Instance();
+    input.HandleMessage(InputMessage::KeyDown, kReloadLevelKey);
+    RunFrames(1);
+    EXPECT_TRUE(gLevelJustChanged);
+    input.HandleMessage(InputMessage::KeyUp, kReloadLevelKey);
+    RunFrames(1);
+    player = GameObjectManager::Instance().FindObjectByName("player");
+    ASSERT_TRUE(player && player->mTransform);
+    EXPECT_EQ(player->mTransform->mPosition, (Vec2{100.0f, 200.0f})) << "back where the file puts it";
+    EXPECT_EQ(LevelManager::Instance().mCurrentLevel->mName, "two-objects.level");
+
+    // T is not F5: lower-case 't' shares F5's code, the table keeps them apart.
+    input.HandleMessage(InputMessage::KeyDown, 'T');
+    RunFrames(1);
+    EXPECT_FALSE(gLevelJustChanged);
+    input.HandleMessage(InputMessage::KeyUp, 'T');
+    RunFrames(1);
+    gShowDebugEditor = false;
+
+    // Headless, F12's wish is dropped with a note instead of a file.
+    ClearLog();
+    input.HandleMessage(InputMessage::KeyDown, kScreenshotKey);
+    RunFrames(2);
+    input.HandleMessage(InputMessage::KeyUp, kScreenshotKey);
+    EXPECT_FALSE(ScreenshotRequested());
+    EXPECT_NE(GetLogText().find("Screenshot skipped"), std::string::npos) << GetLogText();
+}
+}

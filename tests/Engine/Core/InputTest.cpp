@@ -13,6 +13,10 @@
 
 #include <SDL_keycode.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace
 {
 struct KeyCase
@@ -195,5 +199,147 @@ TEST_F(FrameInputTest, TTogglesTheDebugEditorOncePerPress)
     RunFrames(1);
     EXPECT_FALSE(gShowDebugEditor);
     input.Initialize();
+}
+}
+
+namespace
+{
+// One controller in slot 0, as PollGamepads leaves it.
+void SetPad(uint16_t buttons, float leftX = 0.0f, float leftY = 0.0f, float rightTrigger = 0.0f)
+{
+    gGamepadCount = 1;
+    gGamepadConnected[0] = true;
+    GamepadState& pad = gGamepads[0];
+    for (int bit = 0; bit < 16; ++bit)
+        pad.mButtons[bit] = (buttons >> bit) & 1u;
+    pad.mLeftX = leftX;
+    pad.mLeftY = leftY;
+    pad.mRightTrigger = rightTrigger;
+}
+
+struct PadKeyCase
+{
+    const char* mName;
+    uint16_t mButtons;
+    float mLeftX, mLeftY;
+    std::vector<int> mKeys;
+};
+
+class PadKeyTest : public EngineFixture, public ::testing::WithParamInterface<PadKeyCase>
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        Input::Instance().Initialize();
+    }
+    void TearDown() override
+    {
+        Input::Instance().Initialize();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_P(PadKeyTest, ControlsPressTheirKeysAndNoOthers)
+{
+    Input& input = Input::Instance();
+    const PadKeyCase& c = GetParam();
+    SetPad(c.mButtons, c.mLeftX, c.mLeftY);
+    input.Update();
+    for (int key : {int('A'), int('D'), int('W'), int('S'), 13, 27, int(' '), int('T')})
+    {
+        const bool bound = std::find(c.mKeys.begin(), c.mKeys.end(), key) != c.mKeys.end();
+        EXPECT_EQ(input.IsTriggered(key), bound) << c.mName << ", key " << key;
+        EXPECT_EQ(input.IsPressed(key), bound) << c.mName << ", key " << key;
+    }
+    EXPECT_TRUE(input.IsPressed(-1));
+    input.Update();
+    for (int key : c.mKeys)
+    {
+        EXPECT_FALSE(input.IsTriggered(key)) << c.mName << ": triggered only in the first update";
+        EXPECT_TRUE(input.IsPressed(key)) << c.mName;
+    }
+    // The keyboard's own table never sees the controller.
+    EXPECT_TRUE(std::all_of(std::begin(input.mKeys), std::end(input.mKeys), [](uint8_t k) { return k == 0; }));
+    SetPad(0);
+    input.Update();
+    for (int key : c.mKeys)
+        EXPECT_FALSE(input.IsPressed(key)) << c.mName;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, PadKeyTest,
+    ::testing::Values(PadKeyCase{"d-pad left", kPadDpadLeft, 0, 0, {'A'}},
+                      PadKeyCase{"stick left", 0, -1.0f, 0, {'A'}},
+                      PadKeyCase{"d-pad right", kPadDpadRight, 0, 0, {'D'}},
+                      PadKeyCase{"stick right", 0, 0.5f, 0, {'D'}},
+                      PadKeyCase{"d-pad up", kPadDpadUp, 0, 0, {'W'}},
+                      PadKeyCase{"stick down", 0, 0, -0.7f, {'S'}},
+                      PadKeyCase{"south", kPadA, 0, 0, {'W', 13}},
+                      PadKeyCase{"start", kPadStart, 0, 0, {27}},
+                      PadKeyCase{"stick up and right", 0, 0.8f, 0.8f, {'D', 'W'}}),
+    [](const ::testing::TestParamInfo<PadKeyCase>& info) {
+        std::string name = info.param.mName;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+TEST_F(InputTest, KeyboardAndControllerHoldTheSameKeyTogether)
+{
+    Press('D');
+    SetPad(kPadDpadRight);
+    mInput.Update();
+    EXPECT_TRUE(mInput.IsTriggered('D'));
+    // Letting go of the d-pad leaves the key held on the keyboard, and the other way round.
+    SetPad(0);
+    mInput.Update();
+    EXPECT_TRUE(mInput.IsPressed('D'));
+    SetPad(kPadDpadRight);
+    Release('D');
+    mInput.Update();
+    EXPECT_TRUE(mInput.IsPressed('D'));
+}
+
+TEST_F(InputTest, TheRightTriggerOrShoulderShootsWithoutMouseEvents)
+{
+    GameObject* go = GameObjectManager::Instance().CreateObject("listener", true);
+    auto* recorder = go->AddComponent<ClickRecorder>();
+    SetPad(0, 0, 0, kPadTriggerThreshold - 1.0f);
+    mInput.Update();
+    EXPECT_FALSE(mInput.IsMouseTriggered(0)) << "a light touch is not a pull";
+    SetPad(0, 0, 0, 255.0f);
+    mInput.Update();
+    EXPECT_TRUE(mInput.IsMouseTriggered(0));
+    EXPECT_TRUE(mInput.IsPadShotTriggered());
+    EXPECT_FALSE(mInput.IsMouseTriggered(1));
+    mInput.Update();
+    EXPECT_FALSE(mInput.IsMouseTriggered(0));
+    SetPad(0);
+    mInput.Update();
+    SetPad(kPadRightShoulder);
+    mInput.Update();
+    EXPECT_TRUE(mInput.IsPadShotTriggered());
+    // A real click in the same update is the mouse's.
+    mInput.HandleMessage(InputMessage::LeftDown, 0);
+    SetPad(0);
+    mInput.Update();
+    SetPad(kPadRightShoulder);
+    mInput.Update();
+    EXPECT_TRUE(mInput.IsMouseTriggered(0));
+    EXPECT_TRUE(mInput.IsPadShotTriggered()) << "the mouse is held, not newly pressed";
+    EXPECT_EQ(recorder->releases.size(), 0u);
+    EXPECT_EQ(recorder->clicks.size(), 2u) << "only the mouse's frames click";
+    mInput.HandleMessage(InputMessage::LeftUp, 0);
+}
+
+TEST_F(InputTest, FunctionKeysAreReadByTheirEntry)
+{
+    Press(TranslateKey(SdlKeyToVirtualKey(SDLK_F5)));
+    mInput.Update();
+    EXPECT_TRUE(mInput.IsEntryTriggered(116));
+    EXPECT_FALSE(mInput.IsTriggered('T')) << "F5 is not T";
+    EXPECT_FALSE(mInput.IsEntryTriggered('T'));
+    Release(116);
 }
 }

@@ -233,3 +233,35 @@ TEST_F(BrokenLevelDirectoryTest, EveryFileLoadsAndRuns)
     EXPECT_GE(files, 10);
 }
 }
+
+namespace
+{
+const char* kOneBox = R"({ "objects": [ { "Name": "box", "ID": 1, "components": [
+  { "Type": "class Transform2D", "ID": 2, "data": { "mPosition": [10, 20], "mScale": [1, 1] } } ] } ] })";
+const char* kTwoBoxes = R"({ "objects": [ { "Name": "box", "ID": 1, "components": [
+  { "Type": "class Transform2D", "ID": 2, "data": { "mPosition": [30, 40], "mScale": [1, 1] } } ] },
+  { "Name": "crate", "ID": 3, "components": [] } ] })";
+
+TEST_F(LevelManagerTest, ReloadingReadsTheCurrentFileAgainFromItsDirectory)
+{
+    LevelManager& levels = LevelManager::Instance();
+    EXPECT_FALSE(levels.ReloadCurrentLevel()) << "nothing was loaded yet";
+    const std::string dir = WriteTempFile("designer.level", kOneBox);
+    Change("designer.level", dir);
+    GameObject* box = FindObjectByName("box");
+    ASSERT_NE(box, nullptr);
+    box->mTransform->mPosition = {500.0f, 500.0f};
+
+    // The designer edits the file and reloads.
+    WriteTempFile("designer.level", kTwoBoxes);
+    ASSERT_TRUE(levels.ReloadCurrentLevel());
+    EXPECT_EQ(levels.mNextName, "designer.level");
+    EXPECT_EQ(levels.mNextDirectory, dir);
+    levels.ProcessLevelChange();
+    box = FindObjectByName("box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->mTransform->mPosition, (Vec2{30.0f, 40.0f}));
+    EXPECT_NE(FindObjectByName("crate"), nullptr);
+    EXPECT_TRUE(gLevelJustChanged);
+}
+}

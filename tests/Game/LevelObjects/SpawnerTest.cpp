@@ -5,6 +5,9 @@
 
 #include "Support/LevelObjectsFixture.h"
 
+#include "Engine/Core/Log.h"
+
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -55,5 +58,40 @@ TEST_F(SpawnerTest, SpawnsAtItsPositionEachIntervalAndDisablingResetsTheTimer)
     const size_t objects = GameObjectManager::Instance().mObjects.size();
     Seconds(2.5f);
     EXPECT_LE(GameObjectManager::Instance().mObjects.size(), objects) << "a missing archetype spawns nothing";
+}
+
+// Spawners stop at the limit of live spawned objects and go on once some of them are gone.
+TEST_F(SpawnerTest, StopsAtTheLimitOfLiveSpawnedObjectsUntilSomeAreDestroyed)
+{
+    StartLevelObjects();
+    GameObject* source = GameObjectManager::Instance().CreateObject("spawner", true);
+    auto* spawner = source->AddComponent<Spawner>();
+    // Without a collider: ten thousand overlapping drops would make fifty million contacts.
+    spawner->ObjectToSpawnName = "SlothZ.archetype";
+    std::vector<WeakRef<GameObject>> made;
+    while (LiveSpawnedObjectCount() < kSpawnedObjectLimit)
+    {
+        GameObject* drop = spawner->Spawn();
+        ASSERT_NE(drop, nullptr);
+        made.push_back(drop);
+    }
+    EXPECT_EQ(spawner->Spawn(), nullptr);
+    EXPECT_EQ(spawner->Spawn(), nullptr);
+    EXPECT_NE(GetLogText().find("Data/Archetypes/SlothZ.archetype: 10000 spawned objects are alive"), std::string::npos);
+
+    made.front()->Kill();
+    EXPECT_EQ(spawner->Spawn(), nullptr) << "a killed object counts until it is destroyed";
+    Step();
+    // The next look at the list finds the free place.
+    EXPECT_EQ(LiveSpawnedObjectCount(), kSpawnedObjectLimit - 1);
+    EXPECT_NE(spawner->Spawn(), nullptr);
+
+    // Objects destroyed by a level change free their places at once.
+    for (const WeakRef<GameObject>& drop : made)
+        if (drop)
+            drop->Kill();
+    Step();
+    Step();
+    EXPECT_NE(spawner->Spawn(), nullptr);
 }
 }

@@ -1,5 +1,6 @@
 #include "Support/Playthrough.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 TEST(PlaythroughScript, ReadsHeldKeysMouseAndButtons)
@@ -62,4 +63,30 @@ TEST(PlaythroughScript, MissingFileIsAnError)
 {
     const PlaythroughScript script = PlaythroughScript::Load("no/such/file.play");
     EXPECT_EQ(script.mError, "no/such/file.play: cannot be opened");
+}
+
+TEST(PlaythroughScript, ReadsTheControllerField)
+{
+    const PlaythroughScript script = PlaythroughScript::Parse("10 - - - pad:Right+South\n"
+                                                              "1 - - - pad:RT+aim@2750,-30.5+StickUp\n"
+                                                              "2 D - -\n"
+                                                              "3 - - - pad:-\n");
+    ASSERT_EQ(script.mError, "");
+    ASSERT_EQ(script.mSteps.size(), 4u);
+    EXPECT_TRUE(script.mSteps[0].mUsesPad);
+    EXPECT_EQ(script.mSteps[0].mPadButtons,
+              (std::vector<int>{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_A}));
+    EXPECT_TRUE(script.mSteps[1].mPadTrigger && script.mSteps[1].mPadAims);
+    EXPECT_FLOAT_EQ(script.mSteps[1].mPadAimPoint.x, 2750.0f);
+    EXPECT_FLOAT_EQ(script.mSteps[1].mPadAimPoint.y, -30.5f);
+    EXPECT_FLOAT_EQ(script.mSteps[1].mPadStick.y, 1.0f);
+    EXPECT_FALSE(script.mSteps[2].mUsesPad);
+    EXPECT_TRUE(script.mSteps[3].mPadButtons.empty());
+
+    for (const char* bad : {"1 - - - pad:Jump", "1 - - - pad:aim@1", "1 - - - pad:South extra"})
+    {
+        const PlaythroughScript broken = PlaythroughScript::Parse(bad, "pad.play");
+        EXPECT_NE(broken.mError, "") << bad;
+        EXPECT_TRUE(broken.mSteps.empty()) << bad;
+    }
 }

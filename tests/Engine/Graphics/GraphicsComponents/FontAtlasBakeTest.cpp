@@ -1,5 +1,6 @@
 #include "Engine/Graphics/GraphicsComponents/FontAtlasBake.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
 #include "Engine/Levels/ResourceManager.h"
 #include "Engine/Platform/MessageBox.h"
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -37,6 +39,33 @@ void ExpectAloneInFolder(const fs::path& path)
 {
     for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path()))
         EXPECT_EQ(entry.path().filename(), path.filename()) << "left behind: " << entry.path();
+}
+
+// An installed copy's content may be read-only: the bake then writes nothing and says nothing.
+TEST(FontAtlasBakeTest, AnUnwritableAtlasPathFailsQuietlyAndLeavesNoTemporary)
+{
+    std::ifstream file(std::string(QUIB_SOURCE_DIR) + "/Data/FontData/data/sources/ProggyClean.ttf", std::ios::binary);
+    const std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const Graphics::BakedFontAtlas atlas = Graphics::BakeFontAtlas(ttf);
+    ASSERT_TRUE(atlas.mOk);
+
+    const std::string unwritable = "/proc/quib-no-such-dir/ProggyClean.png";
+    ClearLog();
+    GetRecordedMessageBoxes().clear();
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(Graphics::WriteFontAtlasPng(atlas, unwritable));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(GetRecordedMessageBoxes().empty());
+    EXPECT_EQ(GetLogText(), "");
+
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quib-tests" / "atlas";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(Graphics::WriteFontAtlasPng(atlas, (dir / "ProggyClean.png").string()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1)
+        << "only the atlas, no temporary";
 }
 
 class FontAtlasWriteTest : public EngineFixture
