@@ -22,6 +22,35 @@ Texture::~Texture()
 
 namespace
 {
+// stb_image grows its buffer to what a data chunk claims before reading it,
+// so a few bytes claiming 2 GB would allocate 2 GB.
+bool ChunksFitTheFile(FILE* file)
+{
+    bool fit = true;
+    if (std::fseek(file, 0, SEEK_END) == 0)
+    {
+        const long size = std::ftell(file);
+        for (long at = 8; at + 12 <= size;)
+        {
+            unsigned char header[8];
+            if (std::fseek(file, at, SEEK_SET) != 0 || std::fread(header, 1, sizeof header, file) != sizeof header)
+                break;
+            const unsigned long length = (static_cast<unsigned long>(header[0]) << 24) | (header[1] << 16) |
+                                         (header[2] << 8) | header[3];
+            if (length > static_cast<unsigned long>(size - at - 12))
+            {
+                fit = false;
+                break;
+            }
+            if (std::memcmp(header + 4, "IEND", 4) == 0)
+                break;
+            at += 12 + static_cast<long>(length);
+        }
+    }
+    std::rewind(file);
+    return fit;
+}
+
 // Why the file must not reach the decoder, or empty. stb_image guesses the
 // format from the bytes; only its PNG reader is ever meant to see content.
 std::string RefusalReason(FILE* file)
@@ -32,6 +61,8 @@ std::string RefusalReason(FILE* file)
     std::rewind(file);
     if (read != sizeof signature || std::memcmp(signature, kPngSignature, sizeof signature) != 0)
         return "not a PNG file";
+    if (!ChunksFitTheFile(file))
+        return "a chunk claims more bytes than the file holds";
     int width = 0, height = 0, channels = 0;
     // stbi_info_from_file leaves the file where it was.
     if (stbi_info_from_file(file, &width, &height, &channels) &&

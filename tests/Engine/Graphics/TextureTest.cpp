@@ -71,6 +71,21 @@ TEST_F(TextureCacheTest, BytesThatAreNotAPngNeverReachTheDecoder)
     }
 }
 
+TEST_F(TextureCacheTest, AChunkClaimingMoreThanTheFileHoldsIsRefused)
+{
+    // Signature, then an IDAT chunk header claiming 2 GB, followed by four bytes.
+    const std::string bytes = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\x7f\xff\xff\xf0IDAT", 8) + "abcd";
+    const std::string path = WriteTempFile("claims.png", bytes) + "claims.png";
+    ClearLog();
+    Graphics::Texture texture;
+    EXPECT_FALSE(texture.Load(path.c_str()));
+    EXPECT_NE(GetLogText().find(path + ": a chunk claims more bytes than the file holds, not loaded"), std::string::npos)
+        << GetLogText();
+    // Every shipped texture still fits.
+    Graphics::Texture shipped;
+    EXPECT_TRUE(shipped.Load((std::string(QUIB_SOURCE_DIR) + "/Data/Textures/Default.png").c_str()));
+}
+
 struct SizeCase
 {
     int width;
