@@ -30,14 +30,15 @@ bool ChunksFitTheFile(FILE* file)
     if (std::fseek(file, 0, SEEK_END) == 0)
     {
         const long size = std::ftell(file);
-        for (long at = 8; at + 12 <= size;)
+        // A header without its CRC still counts: the decoder reads the claim first.
+        for (long at = 8; at + 8 <= size;)
         {
             unsigned char header[8];
             if (std::fseek(file, at, SEEK_SET) != 0 || std::fread(header, 1, sizeof header, file) != sizeof header)
                 break;
             const unsigned long length = (static_cast<unsigned long>(header[0]) << 24) | (header[1] << 16) |
                                          (header[2] << 8) | header[3];
-            if (length > static_cast<unsigned long>(size - at - 12))
+            if (length > static_cast<unsigned long>(size - at - 8))
             {
                 fit = false;
                 break;
