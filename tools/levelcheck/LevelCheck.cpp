@@ -20,6 +20,7 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Graphics/TextureCache.h"
+#include "Engine/Levels/JsonFile.h"
 #include "Engine/Levels/LevelLoader.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Levels/ResourceManager.h"
@@ -71,8 +72,7 @@ Json::Value ReadQuietly(const std::filesystem::path& file)
     std::ostringstream text;
     text << in.rdbuf();
     const std::string contents = text.str();
-    Json::CharReaderBuilder builder;
-    builder["stackLimit"] = 200;
+    const Json::CharReaderBuilder builder = JsonReaderSettings();
     Json::Value root;
     std::string errors;
     try

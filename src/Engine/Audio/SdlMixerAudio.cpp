@@ -1,10 +1,15 @@
 #include "Engine/Audio/SdlMixerAudio.h"
 
+#include "Engine/Audio/WavCheck.h"
+#include "Engine/Serialization/LoadContext.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <vector>
 
 namespace
 {
@@ -43,7 +48,29 @@ AudioResult SdlMixerAudio::CreateSound(const std::string& path, AudioSoundHandle
     *sound = 0;
     if (!mDeviceOpen)
         return AudioResult::kFailed;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file)
+        return AudioResult::kFailed;
+    const std::streamoff size = file.tellg();
+    if (size < 0 || static_cast<uint64_t>(size) > kMaxSoundFileBytes)
+    {
+        serialization::ReportLoadProblem(path + ": sound file too large, not loaded");
+        return AudioResult::kFailed;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size))
+        return AudioResult::kFailed;
+    if (const std::string problem = CheckWavForDecoding(bytes); !problem.empty())
+    {
+        serialization::ReportLoadProblem(path + ": " + problem + ", not loaded");
+        return AudioResult::kFailed;
+    }
+    // Closed here rather than by the mixer, which leaks it on some failures.
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+    if (source)
+        SDL_RWclose(source);
     if (!chunk)
         return AudioResult::kFailed;
     mChunks.push_back(chunk);

@@ -1,6 +1,8 @@
 // SdlMixerAudio: the game's audio back-end on SDL2_mixer. Create starts SDL's
 // audio subsystem, Init opens the device (44.1 kHz stereo) with the requested
-// number of mixer channels, sounds are WAV chunks.
+// number of mixer channels, sounds are WAV chunks. Every file is read into
+// memory and passes CheckWavForDecoding (WavCheck.h) before the mixer sees
+// it; a refused file is one log line naming it, and CreateSound fails.
 //
 // SDL_mixer fixes a play's loop count when the play starts, so SetLoopCount
 // on a playing channel restarts it from the beginning with the new count; the

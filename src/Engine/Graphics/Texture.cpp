@@ -2,12 +2,15 @@
 
 #include "Engine/Core/FileReads.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Serialization/LoadContext.h"
 
 #include <GL/glew.h>
 #include <stb_image.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace Graphics
 {
@@ -17,6 +20,60 @@ Texture::~Texture()
         glDeleteTextures(1, &mGLName);
 }
 
+namespace
+{
+// stb_image grows its buffer to what a data chunk claims before reading it,
+// so a few bytes claiming 2 GB would allocate 2 GB.
+bool ChunksFitTheFile(FILE* file)
+{
+    bool fit = true;
+    if (std::fseek(file, 0, SEEK_END) == 0)
+    {
+        const long size = std::ftell(file);
+        // A header without its CRC still counts: the decoder reads the claim first.
+        for (long at = 8; at + 8 <= size;)
+        {
+            unsigned char header[8];
+            if (std::fseek(file, at, SEEK_SET) != 0 || std::fread(header, 1, sizeof header, file) != sizeof header)
+                break;
+            const unsigned long length = (static_cast<unsigned long>(header[0]) << 24) | (header[1] << 16) |
+                                         (header[2] << 8) | header[3];
+            if (length > static_cast<unsigned long>(size - at - 8))
+            {
+                fit = false;
+                break;
+            }
+            if (std::memcmp(header + 4, "IEND", 4) == 0)
+                break;
+            at += 12 + static_cast<long>(length);
+        }
+    }
+    std::rewind(file);
+    return fit;
+}
+
+// Why the file must not reach the decoder, or empty. stb_image guesses the
+// format from the bytes; only its PNG reader is ever meant to see content.
+std::string RefusalReason(FILE* file)
+{
+    static const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char signature[8] = {};
+    const size_t read = std::fread(signature, 1, sizeof signature, file);
+    std::rewind(file);
+    if (read != sizeof signature || std::memcmp(signature, kPngSignature, sizeof signature) != 0)
+        return "not a PNG file";
+    if (!ChunksFitTheFile(file))
+        return "a chunk claims more bytes than the file holds";
+    int width = 0, height = 0, channels = 0;
+    // stbi_info_from_file leaves the file where it was.
+    if (stbi_info_from_file(file, &width, &height, &channels) &&
+        (width > kMaxTextureSide || height > kMaxTextureSide))
+        return "image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is larger than " +
+               std::to_string(kMaxTextureSide) + " x " + std::to_string(kMaxTextureSide);
+    return {};
+}
+}
+
 bool Texture::Load(const char* path)
 {
     unsigned char* pixels = nullptr;
@@ -24,8 +81,13 @@ bool Texture::Load(const char* path)
     if (FILE* file = std::fopen(path, "rb"))
     {
         NoteFileRead(path);
-        int channels = 0;
-        pixels = stbi_load_from_file(file, &width, &height, &channels, 4);
+        if (const std::string reason = RefusalReason(file); !reason.empty())
+            serialization::ReportLoadProblem(std::string(path) + ": " + reason + ", not loaded");
+        else
+        {
+            int channels = 0;
+            pixels = stbi_load_from_file(file, &width, &height, &channels, 4);
+        }
         std::fclose(file);
     }
     if (!pixels)

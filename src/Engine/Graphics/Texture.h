@@ -4,6 +4,13 @@
 // lower-left corner. Without a GL context the image is still decoded, so its
 // size is known, but nothing is uploaded and mGLName stays 0.
 //
+// The header is read before the pixels: a file that is not a PNG (the
+// decoder would guess another format) and an image wider or taller than
+// kMaxTextureSide are refused like a file that does not decode (no pixels,
+// GL name 0) with a log line naming the file, so hostile bytes never reach
+// the decoder's lesser-used readers and a header cannot make it allocate
+// gigabytes.
+//
 // The texture table (TextureCache.h) owns every texture.
 //
 // Usage: Graphics::Texture t; t.Load("Data/Textures/Default.png"); t.mWidth
@@ -13,6 +20,9 @@
 
 namespace Graphics
 {
+// 8192 x 8192 RGBA is 256 MB, far beyond any sprite the game draws.
+inline constexpr int kMaxTextureSide = 8192;
+
 class Texture
 {
 public:

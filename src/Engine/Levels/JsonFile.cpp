@@ -14,15 +14,26 @@
 
 using serialization::ReportLoadProblem;
 
-Json::Value ParseJsonText(const std::string& text, const std::string& sourceName)
+Json::CharReaderBuilder JsonReaderSettings()
 {
     Json::CharReaderBuilder builder;
     builder["stackLimit"] = kJsonNestingLimit;
     // Comments are still accepted; nothing writes JSON back, so keeping them is waste.
     builder["collectComments"] = false;
-    Json::Value invalid;
-    if (!builder.validate(&invalid))
+    static const bool valid = [&builder] {
+        Json::Value invalid;
+        if (builder.validate(&invalid))
+            return true;
         ReportLoadProblem("JSON reader settings rejected: " + invalid.toStyledString());
+        return false;
+    }();
+    (void)valid;
+    return builder;
+}
+
+Json::Value ParseJsonText(const std::string& text, const std::string& sourceName)
+{
+    const Json::CharReaderBuilder builder = JsonReaderSettings();
 
     Json::Value root;
     std::string errors;

@@ -32,8 +32,11 @@ public:
     T* GetState() const
     {
         for (const auto& state : mStates)
-            if (typeid(*state) == typeid(T))
+        {
+            const State& candidate = *state;
+            if (typeid(candidate) == typeid(T))
                 return static_cast<T*>(state.get());
+        }
         return nullptr;
     }
 

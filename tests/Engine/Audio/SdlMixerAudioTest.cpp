@@ -1,6 +1,7 @@
 #include "Engine/Audio/SdlMixerAudio.h"
 
 #include "Engine/Audio/SoundSystem.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Levels/ResourceManager.h"
 #include "Support/EngineFixture.h"
 
@@ -177,6 +178,37 @@ TEST_F(SdlMixerAudioTest, SoundSystemOnTheRealLayerHasAHundredVoices)
 
     StopAllSounds();
     EXPECT_EQ(SoundSystem::Instance().mFreeVoices.size(), 100u);
+}
+
+TEST_F(SdlMixerAudioTest, HostileHeadersAreCutOrRefusedWithALineNamingTheFile)
+{
+    // A data chunk that claims 3.8 GB holds 0.05 s: the claim is cut, the sound loads.
+    WriteTone(Sound("claims.wav"), 0.05);
+    {
+        std::fstream file(Sound("claims.wav"), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(40);
+        file.write("\x20\x00\x00\xE6", 4);
+    }
+    // At 1 Hz the conversion to the device rate would need gigabytes.
+    WriteTone(Sound("slow.wav"), 0.5);
+    {
+        std::fstream file(Sound("slow.wav"), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(24);
+        file.write("\x01\x00\x00\x00", 4);
+    }
+    SdlMixerAudio audio;
+    ASSERT_EQ(audio.Create(), AudioResult::kOk);
+    ASSERT_EQ(audio.Init(8), AudioResult::kOk);
+    ClearLog();
+    AudioSoundHandle sound = 0;
+    EXPECT_EQ(audio.CreateSound(Sound("claims.wav").string(), &sound), AudioResult::kOk);
+    EXPECT_NE(sound, 0u);
+    EXPECT_EQ(audio.CreateSound(Sound("slow.wav").string(), &sound), AudioResult::kFailed);
+    EXPECT_EQ(sound, 0u);
+    EXPECT_NE(GetLogText().find(Sound("slow.wav").string() + ": decoding would need"), std::string::npos)
+        << GetLogText();
+    EXPECT_EQ(audio.CreateSound(Sound("garbage.wav").string(), &sound), AudioResult::kFailed);
+    EXPECT_NE(GetLogText().find(Sound("garbage.wav").string() + ": not a RIFF WAVE file"), std::string::npos);
 }
 
 TEST_F(SdlMixerAudioTest, EveryShippedSoundLoads)

@@ -73,4 +73,27 @@ TEST_F(JsonFileTest, MissingFileOrDirectoryGivesNullAndNamesIt)
         EXPECT_NE(GetLogText().find(dir + name), std::string::npos) << name;
     }
 }
+
+TEST(JsonReaderSettingsTest, AreValidAndCarryTheNestingLimit)
+{
+    Json::CharReaderBuilder builder = JsonReaderSettings();
+    Json::Value invalid;
+    EXPECT_TRUE(builder.validate(&invalid)) << invalid.toStyledString();
+    EXPECT_EQ(builder["stackLimit"].asInt(), kJsonNestingLimit);
+    EXPECT_TRUE(builder["allowComments"].asBool()) << "level files may carry comments";
+}
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST(JsonNestingTest, DeepButLegalNestingParsesAndAnythingDeeperIsReportedNotFatal)
+{
+    EXPECT_TRUE(ParseJsonText(Nested(kJsonNestingLimit - 1), "legal").isArray());
+
+    ClearLog();
+    const int problems = serialization::LoadProblemCount();
+    // Far past the limit: the reader must stop, not run out of stack.
+    ParseJsonText(Nested(1'000'000), "deep.level");
+    EXPECT_EQ(serialization::LoadProblemCount(), problems + 1);
+    EXPECT_NE(GetLogText().find("deep.level: JSON error"), std::string::npos) << GetLogText();
+}
 }

@@ -1,3 +1,4 @@
+#include "Engine/Levels/JsonFile.h"
 #include "Engine/Objects/ComponentFactory.h"
 #include "Support/EngineFixture.h"
 
@@ -26,7 +27,7 @@ Json::Value ReadJson(const std::string& path)
     std::ifstream file(path);
     Json::Value root;
     std::string errors;
-    Json::CharReaderBuilder builder;
+    const Json::CharReaderBuilder builder = JsonReaderSettings();
     EXPECT_TRUE(file && Json::parseFromStream(builder, file, &root, &errors)) << path << ": " << errors;
     return root;
 }

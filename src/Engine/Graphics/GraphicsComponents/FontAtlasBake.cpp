@@ -43,8 +43,10 @@ bool WriteFontAtlasPng(const BakedFontAtlas& atlas, const std::string& path)
         return false;
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
-    if (error)
-        std::filesystem::remove(temporary, error);
-    return !error;
+    if (!error)
+        return true;
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return false;
 }
 }
