@@ -3,6 +3,7 @@
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
@@ -13,18 +14,12 @@ void ContactListener::Initialize()
     mOwner->mEvents.RegisterHandler(this, &ContactListener::OnStarted);
     mOwner->mEvents.RegisterHandler(this, &ContactListener::OnPersisted);
     mOwner->mEvents.RegisterHandler(this, &ContactListener::OnEnded);
-    EventDispatcher& dispatcher = EventDispatcher::Instance();
-    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
-    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
-    dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+    SubscribeCollisionEvents(mOwner->mEvents);
 }
 
 ContactListener::~ContactListener()
 {
-    EventDispatcher& dispatcher = EventDispatcher::Instance();
-    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
-    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
-    dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+    UnsubscribeCollisionEvents(mOwner->mEvents);
 }
 
 void ContactListener::OnStarted(OnCollisionStarted* event) { Record("Started", event); }

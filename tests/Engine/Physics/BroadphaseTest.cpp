@@ -4,6 +4,7 @@
 #include "Engine/Objects/WeakRef.h"
 #include "Engine/Physics/Broadphase.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/CollisionGroup.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/RigidBody.h"
@@ -46,17 +47,11 @@ public:
         mOwner->mEvents.RegisterHandler(this, &Journal::OnStarted);
         mOwner->mEvents.RegisterHandler(this, &Journal::OnPersisted);
         mOwner->mEvents.RegisterHandler(this, &Journal::OnEnded);
-        EventDispatcher& dispatcher = EventDispatcher::Instance();
-        dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
-        dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
-        dispatcher.Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+        SubscribeCollisionEvents(mOwner->mEvents);
     }
     ~Journal() override
     {
-        EventDispatcher& dispatcher = EventDispatcher::Instance();
-        dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
-        dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
-        dispatcher.Unsubscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionEnded>());
+        UnsubscribeCollisionEvents(mOwner->mEvents);
     }
     void OnStarted(OnCollisionStarted* event);
     void OnPersisted(OnCollisionPersisted* event) { Record("Persisted", event); }
