@@ -59,26 +59,19 @@ void VirtualController::Unplug()
         axis = 0;
 }
 
-void VirtualController::Press(SDL_GameControllerButton button)
-{
-    SDL_Event event{};
-    event.type = SDL_CONTROLLERBUTTONDOWN;
-    event.cbutton.which = InstanceId();
-    event.cbutton.button = static_cast<uint8_t>(button);
-    event.cbutton.state = SDL_PRESSED;
-    Send(event);
-    mHeld[button] = true;
-}
+void VirtualController::Press(SDL_GameControllerButton button) { SetButton(button, true); }
 
-void VirtualController::Release(SDL_GameControllerButton button)
+void VirtualController::Release(SDL_GameControllerButton button) { SetButton(button, false); }
+
+void VirtualController::SetButton(SDL_GameControllerButton button, bool down)
 {
     SDL_Event event{};
-    event.type = SDL_CONTROLLERBUTTONUP;
+    event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
     event.cbutton.which = InstanceId();
     event.cbutton.button = static_cast<uint8_t>(button);
-    event.cbutton.state = SDL_RELEASED;
+    event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
     Send(event);
-    mHeld[button] = false;
+    mHeld[button] = down;
 }
 
 void VirtualController::Axis(SDL_GameControllerAxis axis, int16_t value)

@@ -44,6 +44,7 @@ public:
     static constexpr int kInstanceBase = 900;
 
 private:
+    void SetButton(SDL_GameControllerButton button, bool down);
     void Send(const SDL_Event& event);
 
     int mDeviceIndex;
