@@ -2,7 +2,10 @@
 // frame rate, for any renderer given as "set the count, draw one frame".
 // Counts double until a probe misses, then the gap is halved down to 2 %.
 // Each probe warms up, then times whole frames (update, draw, swap, finish)
-// on the steady clock.
+// on the steady clock, in a few spans; the probe's time is the median of the
+// span that went fastest. Other work on a shared machine only ever slows a
+// span down (llvmpipe waits for its slowest thread), so the fastest span is
+// the renderer's own cost and one stall cannot end a search early.
 //
 // Usage: RateSearch s; s.mSetCount = [&](size_t n) {...}; s.mFrame = [&] {...}; size_t n = s.Run(60.0);
 #pragma once
@@ -19,7 +22,8 @@ public:
     std::function<void(size_t)> mSetCount;
     std::function<void()> mFrame;
     int mWarmUpFrames = 15;
-    int mTimedFrames = 45;
+    int mTimedFrames = 30;
+    int mSpans = 3;
     size_t mStart = 1000;
     size_t mLimit = size_t{1} << 21;
     // Printed before each probe line; empty for no lines.
@@ -31,15 +35,20 @@ public:
         mSetCount(count);
         for (int i = 0; i < mWarmUpFrames; ++i)
             mFrame();
-        std::vector<double> times;
-        for (int i = 0; i < mTimedFrames; ++i)
+        double median = 0.0;
+        for (int span = 0; span < std::max(mSpans, 1); ++span)
         {
-            const auto start = std::chrono::steady_clock::now();
-            mFrame();
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            std::vector<double> times;
+            for (int i = 0; i < mTimedFrames; ++i)
+            {
+                const auto start = std::chrono::steady_clock::now();
+                mFrame();
+                times.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            }
+            std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+            median = span == 0 ? times[times.size() / 2] : std::min(median, times[times.size() / 2]);
         }
-        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-        const double median = times[times.size() / 2];
         if (*mLabel)
             std::printf("%s %zu sprites: %.2f ms\n", mLabel, count, median);
         return median;

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -36,10 +37,20 @@ struct Timing
 {
     double mTotal = 0.0;
     double mWorst = 0.0;
+    std::vector<double> mAll;
     void Add(double seconds)
     {
         mTotal += seconds;
         mWorst = std::max(mWorst, seconds);
+        mAll.push_back(seconds);
+    }
+    // The median: on a shared machine the mean carries other programs' stalls.
+    double Median()
+    {
+        if (mAll.empty())
+            return 0.0;
+        std::nth_element(mAll.begin(), mAll.begin() + static_cast<std::ptrdiff_t>(mAll.size() / 2), mAll.end());
+        return mAll[mAll.size() / 2];
     }
 };
 
@@ -89,8 +100,10 @@ int main(int argc, char** argv)
 
     std::printf("%d static, %d dynamic colliders, %d frames, %zu contacts at the end\n", staticCount, dynamicCount,
                 frames, contacts);
-    std::printf("frame: mean %.3f ms, worst %.3f ms\n", frame.mTotal / frames * 1e3, frame.mWorst * 1e3);
-    std::printf("collision step alone: mean %.3f ms, worst %.3f ms\n", step.mTotal / frames * 1e3, step.mWorst * 1e3);
+    std::printf("frame: mean %.3f ms, median %.3f ms, worst %.3f ms\n", frame.mTotal / frames * 1e3,
+                frame.Median() * 1e3, frame.mWorst * 1e3);
+    std::printf("collision step alone: mean %.3f ms, median %.3f ms, worst %.3f ms\n", step.mTotal / frames * 1e3,
+                step.Median() * 1e3, step.mWorst * 1e3);
     ShutDown();
     return 0;
 }

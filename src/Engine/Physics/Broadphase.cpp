@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <bit>
 
 namespace
 {
@@ -27,11 +27,19 @@ Bounds Fatten(const Bounds& b)
 
 using TransformIndex = std::pair<const Transform2D*, uint32_t>;
 
-// Where a transform falls in the filter of static transforms.
-size_t TransformBit(const Transform2D* transform)
+// Open-addressed tables of transforms: a power of two at least twice the entries, so probes stay short.
+size_t TableSize(size_t entries)
+{
+    size_t size = 16;
+    while (size < entries * 2)
+        size *= 2;
+    return size;
+}
+
+size_t TransformSlot(const Transform2D* transform, size_t mask)
 {
     const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(transform)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h >> 52);
+    return static_cast<size_t>(h >> 32) & mask;
 }
 
 bool ByTransform(const TransformIndex& a, const TransformIndex& b) { return std::less<>()(a.first, b.first); }
@@ -48,14 +56,28 @@ void MarkShared(const std::vector<TransformIndex>& sorted, Mark&& mark)
         }
 }
 
-// The numbers a world box is made of (Collider::GetWorldBox), compared bit for bit to find boxes that moved.
-void ReadNumbers(const Collider* collider, const Transform2D* owner, float numbers[10])
+// The numbers a world box is made of (Collider::GetWorldBox), as bits: a box moved when any of them changed.
+void ReadNumbers(const Collider* collider, const Transform2D* owner, uint32_t numbers[10])
 {
     const Transform2D& offset = collider->colliderTransform;
     const float values[10] = {owner->mPosition.x, owner->mPosition.y, owner->mScale.x,  owner->mScale.y,
                               owner->mAngle,      offset.mPosition.x, offset.mPosition.y, offset.mScale.x,
                               offset.mScale.y,    offset.mAngle};
-    std::memcpy(numbers, values, sizeof values);
+    for (int k = 0; k < 10; ++k)
+        numbers[k] = std::bit_cast<uint32_t>(values[k]);
+}
+
+// Compared number by number from the objects themselves: a copy on the stack compared as wider words would
+// stall on every static.
+bool SameNumbers(const Collider* collider, const Transform2D* owner, const uint32_t numbers[10])
+{
+    const Transform2D& offset = collider->colliderTransform;
+    auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    return ((bits(owner->mPosition.x) ^ numbers[0]) | (bits(owner->mPosition.y) ^ numbers[1]) |
+            (bits(owner->mScale.x) ^ numbers[2]) | (bits(owner->mScale.y) ^ numbers[3]) |
+            (bits(owner->mAngle) ^ numbers[4]) | (bits(offset.mPosition.x) ^ numbers[5]) |
+            (bits(offset.mPosition.y) ^ numbers[6]) | (bits(offset.mScale.x) ^ numbers[7]) |
+            (bits(offset.mScale.y) ^ numbers[8]) | (bits(offset.mAngle) ^ numbers[9])) == 0;
 }
 }
 
@@ -134,11 +156,14 @@ void Broadphase::RebuildStatics(const std::vector<Collider*>& statics)
         mStaticSlots[s].mGridded = gridded[s];
     std::sort(mStaticByTransform.begin(), mStaticByTransform.end(), ByTransform);
     MarkShared(mStaticByTransform, [this](uint32_t s) { mStaticShared[s] = 1; });
-    mStaticTransformBits.fill(0);
+    mStaticTransformSet.assign(TableSize(mStaticByTransform.size()), nullptr);
+    const size_t mask = mStaticTransformSet.size() - 1;
     for (const TransformIndex& entry : mStaticByTransform)
     {
-        const size_t bit = TransformBit(entry.first);
-        mStaticTransformBits[bit / 64] |= uint64_t{1} << (bit % 64);
+        size_t slot = TransformSlot(entry.first, mask);
+        while (mStaticTransformSet[slot] && mStaticTransformSet[slot] != entry.first)
+            slot = (slot + 1) & mask;
+        mStaticTransformSet[slot] = entry.first;
     }
     mStaticValid = true;
 }
@@ -182,9 +207,7 @@ void Broadphase::SyncStatics(const std::vector<Collider*>& statics)
                 rebuild = true;
                 break;
             }
-            float numbers[10];
-            ReadNumbers(collider, source.mTransform, numbers);
-            if (!mStaticShared[s] && mStaticInGrid[s] && std::memcmp(numbers, source.mNumbers, sizeof numbers) == 0)
+            if (!mStaticShared[s] && mStaticInGrid[s] && SameNumbers(collider, source.mTransform, source.mNumbers))
             {
                 mStaticSlots[s].mPlace = Place::Grid;
                 continue;
@@ -216,7 +239,6 @@ void Broadphase::PrepareDynamics(const std::vector<Collider*>& dynamics)
     const size_t count = dynamics.size();
     mDynamicSlots.assign(count, DynamicSlot{});
     mDynamicInclude.assign(count, 0);
-    mDynamicByTransform.clear();
     for (size_t j = 0; j < count; ++j)
     {
         const Collider* collider = dynamics[j];
@@ -224,27 +246,44 @@ void Broadphase::PrepareDynamics(const std::vector<Collider*>& dynamics)
             continue;
         mDynamicSlots[j].mPlace = Place::Grid;
         mDynamicSlots[j].mBounds = Fatten(ConservativeBounds(collider));
-        mDynamicByTransform.emplace_back(collider->mOwner->mTransform, static_cast<uint32_t>(j));
     }
 
     // Colliders on one transform move together: none of them can be found by stored bounds.
-    std::sort(mDynamicByTransform.begin(), mDynamicByTransform.end(), ByTransform);
-    MarkShared(mDynamicByTransform, [this](uint32_t j) { mDynamicSlots[j].mPlace = Place::Always; });
-    if (!mStaticByTransform.empty())
-        for (const TransformIndex& entry : mDynamicByTransform)
+    mDynamicTransformTable.assign(TableSize(count), TransformIndex{nullptr, 0});
+    const size_t dynamicMask = mDynamicTransformTable.size() - 1;
+    const size_t staticMask = mStaticTransformSet.empty() ? 0 : mStaticTransformSet.size() - 1;
+    for (size_t j = 0; j < count; ++j)
+    {
+        if (mDynamicSlots[j].mPlace == Place::Skip)
+            continue;
+        const Transform2D* transform = dynamics[j]->mOwner->mTransform;
+        size_t slot = TransformSlot(transform, dynamicMask);
+        while (mDynamicTransformTable[slot].first && mDynamicTransformTable[slot].first != transform)
+            slot = (slot + 1) & dynamicMask;
+        if (mDynamicTransformTable[slot].first)
         {
-            const size_t bit = TransformBit(entry.first);
-            if (!(mStaticTransformBits[bit / 64] & (uint64_t{1} << (bit % 64))))
-                continue;
-            auto range = std::equal_range(mStaticByTransform.begin(), mStaticByTransform.end(),
-                                          TransformIndex{entry.first, 0}, ByTransform);
-            for (auto it = range.first; it != range.second; ++it)
-            {
-                mDynamicSlots[entry.second].mPlace = Place::Always;
-                if (mStaticSlots[it->second].mPlace != Place::Skip)
-                    mStaticSlots[it->second].mPlace = Place::Always;
-            }
+            mDynamicSlots[mDynamicTransformTable[slot].second].mPlace = Place::Always;
+            mDynamicSlots[j].mPlace = Place::Always;
         }
+        else
+            mDynamicTransformTable[slot] = {transform, static_cast<uint32_t>(j)};
+
+        if (mStaticTransformSet.empty())
+            continue;
+        slot = TransformSlot(transform, staticMask);
+        while (mStaticTransformSet[slot] && mStaticTransformSet[slot] != transform)
+            slot = (slot + 1) & staticMask;
+        if (!mStaticTransformSet[slot])
+            continue;
+        auto range = std::equal_range(mStaticByTransform.begin(), mStaticByTransform.end(),
+                                      TransformIndex{transform, 0}, ByTransform);
+        for (auto it = range.first; it != range.second; ++it)
+        {
+            mDynamicSlots[j].mPlace = Place::Always;
+            if (mStaticSlots[it->second].mPlace != Place::Skip)
+                mStaticSlots[it->second].mPlace = Place::Always;
+        }
+    }
 
     mDynamicScratch.resize(count);
     for (size_t j = 0; j < count; ++j)
@@ -347,7 +386,8 @@ void Broadphase::Run(const std::vector<Collider*>& dynamics, const std::vector<C
         if (mDynamicSlots[i].mPlace == Place::Skip)
             continue;
         Collider* a = dynamics[i];
-        Bounds query = Fatten(ConservativeBounds(a));
+        // A gridded or loose box's stored bounds still contain it (Moved keeps them so); shared ones move unseen.
+        Bounds query = mDynamicSlots[i].mPlace == Place::Always ? Fatten(ConservativeBounds(a)) : mDynamicSlots[i].mBounds;
         Query(query, i);
         size_t n = 0;
         while (n < mCandidates.size())

@@ -25,7 +25,6 @@
 
 #include "Engine/Physics/BoxGrid.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -78,7 +77,7 @@ private:
     {
         const GameObject* mOwner = nullptr;
         const Transform2D* mTransform = nullptr;
-        float mNumbers[10] = {};
+        uint32_t mNumbers[10] = {};
     };
 
     // What a query reads of an entry, side by side.
@@ -102,8 +101,9 @@ private:
     std::vector<uint8_t> mStaticShared;
     // Static transforms, sorted, with their list index: finds statics that move with a moving collider.
     std::vector<std::pair<const Transform2D*, uint32_t>> mStaticByTransform;
-    // A bit per hash of the static transforms: most moving colliders need no search of the list above.
-    std::array<uint64_t, 64> mStaticTransformBits{};
+    // The same transforms in an open-addressed set (null is empty): most moving colliders share none, and
+    // one probe tells them so without a search of the sorted list.
+    std::vector<const Transform2D*> mStaticTransformSet;
     BoxGrid mStaticGrid;
     bool mStaticValid = false;
 
@@ -114,7 +114,8 @@ private:
     std::vector<Bounds> mDynamicScratch;
     std::vector<uint8_t> mDynamicInclude;
     std::vector<uint8_t> mDynamicInserted;
-    std::vector<std::pair<const Transform2D*, uint32_t>> mDynamicByTransform;
+    // Moving transforms seen so far this step, open-addressed, with the first index that had each.
+    std::vector<std::pair<const Transform2D*, uint32_t>> mDynamicTransformTable;
     BoxGrid mDynamicGrid;
 
     std::vector<uint32_t> mLoose;
