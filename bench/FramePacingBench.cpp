@@ -32,6 +32,9 @@ void BM_FramePacing(benchmark::State& state)
 {
     SetClock(nullptr);
     FRC::FrameRateController& frc = FRC::FrameRateController::Instance();
+    // The collision cases before this one unlock the rate to step as fast as they can.
+    const bool wasLocked = frc.mLockFrameRate;
+    frc.mLockFrameRate = true;
     std::vector<double> intervalErrors;
     std::vector<double> dtErrors;
     intervalErrors.reserve(kFrames);
@@ -50,6 +53,7 @@ void BM_FramePacing(benchmark::State& state)
             previousStart = frc.mFrameStart;
         }
     }
+    frc.mLockFrameRate = wasLocked;
     std::sort(intervalErrors.begin(), intervalErrors.end());
     std::sort(dtErrors.begin(), dtErrors.end());
     state.counters["frames"] = static_cast<double>(intervalErrors.size());

@@ -4,7 +4,9 @@
 // goals are stated in: "construct/parse" is the cost of everything beyond the
 // parse (object construction, initialisation, the first frame) as a multiple
 // of the parse. The bare parse includes freeing its tree, as the loader frees
-// its own. Times are wall clock; the ratios use this thread's CPU time, so
+// its own. "tree_ms" copies and frees an already parsed tree of the level: the
+// least any reader pays that hands the components a Json::Value. Times are
+// wall clock (tree_ms is CPU time); the ratios use this thread's CPU time, so
 // other work on the machine moves them less.
 //
 // Headless, on the recording audio back-end, with a clock that ends the frame
@@ -281,11 +283,13 @@ void LevelLoad(benchmark::State& state, bool cold)
     double loadSeconds = 0.0;
     double parseCpu = 0.0;
     double loadCpu = 0.0;
+    double treeCpu = 0.0;
     size_t objects = 0;
     // Start-up rescans the resources; one load first makes "warm" warm from the first timed one.
     levels.RequestLevelChange("Big.level", BenchLevelDirectory());
     levels.ProcessLevelChange();
     RunFrame();
+    const Json::Value tree = BareParse(path);
     for (auto _ : state)
     {
         // Tearing the last load down is not part of the next one.
@@ -301,6 +305,15 @@ void LevelLoad(benchmark::State& state, bool cold)
         }
         parseCpu += ThreadSeconds() - cpu;
         parseSeconds += SecondsSince(start);
+
+        // Building and freeing the same tree without reading any text: what any reader that hands
+        // components a Json::Value pays at the least.
+        cpu = ThreadSeconds();
+        {
+            Json::Value copy(tree);
+            benchmark::DoNotOptimize(copy);
+        }
+        treeCpu += ThreadSeconds() - cpu;
 
         start = std::chrono::steady_clock::now();
         cpu = ThreadSeconds();
@@ -318,6 +331,7 @@ void LevelLoad(benchmark::State& state, bool cold)
     state.counters["objects"] = static_cast<double>(objects);
     state.counters["parse_ms"] = parseSeconds / iterations * 1e3;
     state.counters["load_ms"] = loadSeconds / iterations * 1e3;
+    state.counters["tree_ms"] = treeCpu / iterations * 1e3;
     state.counters["load/parse"] = loadCpu / parseCpu;
     state.counters["construct/parse"] = (loadCpu - parseCpu) / parseCpu;
     StopBenchEngine();

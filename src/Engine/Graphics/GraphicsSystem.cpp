@@ -113,10 +113,11 @@ void GraphicsSystem::Render()
     const GLsizei height = static_cast<GLsizei>(app.mClientHeight);
     if (mHasContext)
     {
-        // A scissor left from a smaller window must not clip the clear.
+        // A scissor left from a smaller window must not clip the clear. The stencil, never used, is cleared
+        // with the depth so a packed depth-stencil buffer is filled whole, not masked pixel by pixel.
         const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
         glDisable(GL_SCISSOR_TEST);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         if (scissor)
             glEnable(GL_SCISSOR_TEST);
         glViewport(0, 0, width, height);
@@ -177,7 +178,7 @@ void GraphicsSystem::ShowBlackFrame()
         return;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     SDL_GL_SwapWindow(mDeviceContext);
     glFinish();
 }

@@ -190,10 +190,21 @@ void Broadphase::SyncStatics(const std::vector<Collider*>& statics)
             {
                 const Collider* ahead = statics[s + kAhead];
                 const StaticSource& next = mStaticSources[s + kAhead];
+                // The fields read below, first and last byte of each group: a group may straddle two lines.
                 __builtin_prefetch(&ahead->mOwner);
+                __builtin_prefetch(&ahead->mAlive);
                 __builtin_prefetch(&ahead->colliderTransform.mPosition);
-                __builtin_prefetch(next.mOwner);
-                __builtin_prefetch(next.mTransform ? &next.mTransform->mPosition : nullptr);
+                __builtin_prefetch(&ahead->colliderTransform.mScale.y);
+                if (next.mOwner)
+                {
+                    __builtin_prefetch(&next.mOwner->mTransform);
+                    __builtin_prefetch(&next.mOwner->mMode);
+                }
+                if (next.mTransform)
+                {
+                    __builtin_prefetch(&next.mTransform->mPosition);
+                    __builtin_prefetch(&next.mTransform->mScale.y);
+                }
             }
             const Collider* collider = statics[s];
             const StaticSource& source = mStaticSources[s];
