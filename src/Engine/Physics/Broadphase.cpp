@@ -36,11 +36,20 @@ size_t TableSize(size_t entries)
     return size;
 }
 
-size_t TransformSlot(const Transform2D* transform, size_t mask)
+// The slot of a table that holds transform, or the empty slot where it would go; keyOf reads an entry's transform.
+template <typename Entry, typename KeyOf>
+size_t ProbeFor(const std::vector<Entry>& table, const Transform2D* transform, KeyOf&& keyOf)
 {
+    const size_t mask = table.size() - 1;
     const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(transform)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h >> 32) & mask;
+    size_t slot = static_cast<size_t>(h >> 32) & mask;
+    while (keyOf(table[slot]) && keyOf(table[slot]) != transform)
+        slot = (slot + 1) & mask;
+    return slot;
 }
+
+const Transform2D* Itself(const Transform2D* transform) { return transform; }
+const Transform2D* FirstOf(const std::pair<const Transform2D*, uint32_t>& entry) { return entry.first; }
 
 bool ByTransform(const TransformIndex& a, const TransformIndex& b) { return std::less<>()(a.first, b.first); }
 
@@ -157,14 +166,8 @@ void Broadphase::RebuildStatics(const std::vector<Collider*>& statics)
     std::sort(mStaticByTransform.begin(), mStaticByTransform.end(), ByTransform);
     MarkShared(mStaticByTransform, [this](uint32_t s) { mStaticShared[s] = 1; });
     mStaticTransformSet.assign(TableSize(mStaticByTransform.size()), nullptr);
-    const size_t mask = mStaticTransformSet.size() - 1;
     for (const TransformIndex& entry : mStaticByTransform)
-    {
-        size_t slot = TransformSlot(entry.first, mask);
-        while (mStaticTransformSet[slot] && mStaticTransformSet[slot] != entry.first)
-            slot = (slot + 1) & mask;
-        mStaticTransformSet[slot] = entry.first;
-    }
+        mStaticTransformSet[ProbeFor(mStaticTransformSet, entry.first, Itself)] = entry.first;
     mStaticValid = true;
 }
 
@@ -260,31 +263,23 @@ void Broadphase::PrepareDynamics(const std::vector<Collider*>& dynamics)
     }
 
     // Colliders on one transform move together: none of them can be found by stored bounds.
+    // (SyncStatics has built the static set by now.)
     mDynamicTransformTable.assign(TableSize(count), TransformIndex{nullptr, 0});
-    const size_t dynamicMask = mDynamicTransformTable.size() - 1;
-    const size_t staticMask = mStaticTransformSet.empty() ? 0 : mStaticTransformSet.size() - 1;
     for (size_t j = 0; j < count; ++j)
     {
         if (mDynamicSlots[j].mPlace == Place::Skip)
             continue;
         const Transform2D* transform = dynamics[j]->mOwner->mTransform;
-        size_t slot = TransformSlot(transform, dynamicMask);
-        while (mDynamicTransformTable[slot].first && mDynamicTransformTable[slot].first != transform)
-            slot = (slot + 1) & dynamicMask;
-        if (mDynamicTransformTable[slot].first)
+        TransformIndex& seen = mDynamicTransformTable[ProbeFor(mDynamicTransformTable, transform, FirstOf)];
+        if (seen.first)
         {
-            mDynamicSlots[mDynamicTransformTable[slot].second].mPlace = Place::Always;
+            mDynamicSlots[seen.second].mPlace = Place::Always;
             mDynamicSlots[j].mPlace = Place::Always;
         }
         else
-            mDynamicTransformTable[slot] = {transform, static_cast<uint32_t>(j)};
+            seen = {transform, static_cast<uint32_t>(j)};
 
-        if (mStaticTransformSet.empty())
-            continue;
-        slot = TransformSlot(transform, staticMask);
-        while (mStaticTransformSet[slot] && mStaticTransformSet[slot] != transform)
-            slot = (slot + 1) & staticMask;
-        if (!mStaticTransformSet[slot])
+        if (!mStaticTransformSet[ProbeFor(mStaticTransformSet, transform, Itself)])
             continue;
         auto range = std::equal_range(mStaticByTransform.begin(), mStaticByTransform.end(),
                                       TransformIndex{transform, 0}, ByTransform);
@@ -398,7 +393,8 @@ void Broadphase::Run(const std::vector<Collider*>& dynamics, const std::vector<C
             continue;
         Collider* a = dynamics[i];
         // A gridded or loose box's stored bounds still contain it (Moved keeps them so); shared ones move unseen.
-        Bounds query = mDynamicSlots[i].mPlace == Place::Always ? Fatten(ConservativeBounds(a)) : mDynamicSlots[i].mBounds;
+        Bounds query =
+            mDynamicSlots[i].mPlace == Place::Always ? Fatten(ConservativeBounds(a)) : mDynamicSlots[i].mBounds;
         Query(query, i);
         size_t n = 0;
         while (n < mCandidates.size())
