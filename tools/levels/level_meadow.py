@@ -86,7 +86,8 @@ lvl.ground(6000, 13000, top=UP)
 lvl.add("pipe exit", transform(6150, UP + 70, 160, 140, z=3), sprite("Pipe exit.png"))
 lvl.add("pipe", transform(5900, G + 200, 200, 200, z=3), sprite("Pipe corner.png"),
         collider("PipeCollisionGroup"), comp("class Pipe", exitCogPath=Ref("pipe exit")))
-lvl.add("cliff point", transform(5850, 1380, 110, 110, z=3), sprite("Propulsion point.png", visible=False),
+# Visible: the switch shows it by its alpha, which it keeps at 0 until then.
+lvl.add("cliff point", transform(5850, 1380, 110, 110, z=3), sprite("Propulsion point.png"),
         collider("DisablePropulsion", ghost=True),
         comp("class PropulsionActiv", original_activate=False, m_textname="Propulsion point.png"))
 lvl.wall(6200, 6328, UP + 200, H, climbable=False)
