@@ -84,8 +84,13 @@ lvl.checkpoint(5150, G)
 lvl.dialogue(5250, 5450, G, G + 400, ["Dialogue pipe.png"])
 lvl.ground(6000, 13000, top=UP)
 lvl.add("pipe exit", transform(6150, UP + 70, 160, 140, z=3), sprite("Pipe exit.png"))
-lvl.add("pipe", transform(5900, G + 200, 200, 200, z=3), sprite("Pipe corner.png"),
-        collider("PipeCollisionGroup"), comp("class Pipe", exitCogPath=Ref("pipe exit")))
+# The corner's picture fills the top left 147 x 147 of its 200 x 200 texture.
+# Turned upside down, it stands against the cliff face (x 6000) on the ground,
+# the mouth turned to the player; its collider covers the picture alone, clear
+# of the pull up the cliff face.
+lvl.add("pipe", transform(6000 - 47, G + 100, 200, -200, z=3), sprite("Pipe corner.png"),
+        collider("PipeCollisionGroup", offset=(-26.5, -26.5), scale=(0.735, 0.735)),
+        comp("class Pipe", exitCogPath=Ref("pipe exit")))
 # Visible: the switch shows it by its alpha, which it keeps at 0 until then.
 lvl.add("cliff point", transform(5850, 1380, 110, 110, z=3), sprite("Propulsion point.png"),
         collider("DisablePropulsion", ghost=True),
