@@ -67,10 +67,13 @@ lvl.add("pond surface", transform(4000, POND + 236, 1000, 40), collider("Trigger
 lvl.platform(3650, 600, texture="Platform small.png")
 lvl.add("propulsion point", transform(3900, 1130, 110, 110, z=3), sprite("Propulsion point.png"),
         collider("PropulsionObj", ghost=True), comp("class PropulsionObject"))
-for index, (x, y, reach) in enumerate([(3600, 520, 4), (4000, 560, 3)]):
+# A leg of a fish moves it by about sin(Speed x Max) / Speed^2; past a
+# quarter turn (Speed x Max > pi / 2) the leg swings back beyond its start.
+# Each fish keeps within a quarter turn, in the water clear of the step.
+for index, (x, y, reach_x, reach_y, speed) in enumerate([(3850, 470, 19, 3, 0.08), (4150, 570, 15, 3, 0.1)]):
     lvl.add("fish %d" % (index + 1), transform(x, y, 120, 70, z=3), sprite("Fish.png"),
-            comp("class FishMovement", InitialPosition=[x, y], MaxMovementX=reach * 10, MaxMovementY=reach,
-                 Speed=0.1))
+            comp("class FishMovement", InitialPosition=[x, y], MaxMovementX=reach_x, MaxMovementY=reach_y,
+                 Speed=speed))
 lvl.add("drops", transform(4250, 1900, 40, 56), comp("class Spawner", TimeToSpawn=2.5,
                                                      ObjectToSpawnName="Drop.archetype", Enabled=True))
 lvl.fly(4380, 900)
