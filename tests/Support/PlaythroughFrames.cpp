@@ -365,7 +365,15 @@ const char* NameOf(FrameMoment moment)
     return "?";
 }
 
-void PlaythroughFramesFixture::SetUpTestSuite() { StartGLWindow(kFrameWidth, kFrameHeight); }
+void PlaythroughFramesFixture::SetUpTestSuite()
+{
+    // Thousands of frames that rasterise nothing: Mesa's software renderer spends more
+    // handing each to its threads than it would drawing it on one. Read when the context
+    // is made, so it holds when this suite is the first GL test of its process (as under
+    // ctest); a setting of the caller's own wins.
+    setenv("LP_NUM_THREADS", "1", 0);
+    StartGLWindow(kFrameWidth, kFrameHeight);
+}
 
 void PlaythroughFramesFixture::SetUp()
 {
