@@ -4,11 +4,12 @@
 // Input reads layer 1's camera (the main camera).
 //
 // The camera lives on a level object and is referenced by its layer (weakly).
-// Update keeps the owner's transform sized to the view, re-reads the client
-// size and applies the scissor rectangle. The play layer's camera (mLayer 1)
-// also follows its target with 0.1 smoothing per frame, leans toward the
-// cursor, and is held back by camera walls: static colliders in
-// TopDownCollisionGroup or LeftRightCollisionGroup. For that every camera
+// Update keeps the owner's transform sized to the view, re-reads where the
+// 16:9 view sits in the window (Letterbox.h) into mScreenSize and
+// mScreenOffset and applies that as the scissor rectangle. The play layer's
+// camera (mLayer 1) also follows its target with 0.1 smoothing per frame,
+// leans toward the cursor, and is held back by camera walls: static colliders
+// in TopDownCollisionGroup or LeftRightCollisionGroup. For that every camera
 // gives itself a dynamic, gravity-free body and a collider in
 // CameraCollisionGroup covering its view; the wall contacts set and clear the
 // mBlocked flags, and a respawn puts the camera on the last checkpoint.
@@ -55,6 +56,7 @@ public:
     bool mBlockedRight = false;
     bool mBlockedDown = false;
     int mLayer = 2;
+    // The view's size and lower-left corner in window pixels.
     Vec2 mScreenSize;
     Vec2 mScreenOffset{0.0f, 0.0f};
     WeakRef<Transform2D> mTarget;
@@ -69,6 +71,7 @@ public:
 
 private:
     void Follow(Transform2D& owner, const Transform2D& target);
+    void ReadViewRect();
     bool mSubscribed = false;
 };
 
