@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace
 {
@@ -23,6 +24,8 @@ struct WindowShape
     int mViewWidth;
     int mViewHeight;
 };
+
+void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.mName; }
 
 // Pixels of one colour: their bounding box, GL rows (bottom up).
 struct Box

@@ -10,6 +10,7 @@
 #include "Support/GLFixture.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace
 {
@@ -69,6 +70,8 @@ struct BarCase
     Vec2 mPosition;
     Vec2 mScale;
 };
+
+void PrintTo(const BarCase& c, std::ostream* out) { *out << c.mName; }
 
 class ButtonBarsGLTest : public ButtonGLTest, public ::testing::WithParamInterface<BarCase>
 {
