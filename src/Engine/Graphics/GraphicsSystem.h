@@ -1,6 +1,7 @@
 // GraphicsSystem: the renderer. It owns the five draw layers, the four shader
 // programs, the shared unit quad and the GL state the game sets; it draws a
-// whole frame (RenderFrame), drops killed renderables from its layers at the
+// whole frame (RenderFrame) into the window's 16:9 view with black bars
+// around it (Letterbox.h), drops killed renderables from its layers at the
 // end of a frame, empties its layers when a level is freed and shows the
 // black frame that hides a load.
 //
