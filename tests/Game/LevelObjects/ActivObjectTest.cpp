@@ -177,6 +177,8 @@ struct HiddenSteamCase
     int offAtFrame;
 };
 
+void PrintTo(const HiddenSteamCase& c, std::ostream* os) { *os << c.name; }
+
 class SteamHidesTest : public SteamTest, public ::testing::WithParamInterface<HiddenSteamCase>
 {
 };
