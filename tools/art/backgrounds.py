@@ -23,6 +23,12 @@ def _up(img, w, h):
     return img.resize((w, h), Image.LANCZOS)
 
 
+# The sky's top and bottom colours, where the bands above and below it join on.
+SKY_TOP = (64, 142, 166)
+SKY_ZENITH = (38, 100, 142)
+SKY_FOOT = (86, 126, 102)
+
+
 def sky():
     w, h = W // 2, 1440 // 2
     c = Canvas(w, h, ss=2)
@@ -48,12 +54,6 @@ def sky():
                 prims.append(E(xx, base + 40, r, amp + 30 * math.sin(k * 1.7)))
         c.part(prims, col, ow=0, shadow=0.9, light=0, sd=10)
     return _up(c.result(), W, 1440)
-
-
-# The sky's top and bottom colours, where the bands above and below it join on.
-SKY_TOP = (64, 142, 166)
-SKY_ZENITH = (38, 100, 142)
-SKY_FOOT = (86, 126, 102)
 
 
 def sky_above():

@@ -315,7 +315,7 @@ class PlayLevel(Level):
                 left, right = min(left, x - tw / 2), max(right, x + tw / 2)
             if layer != 4:
                 continue
-            # The sky's camera sees y from oy + (cy - oy) fy - h/2 to that + h.
+            # With the main camera at y c, the sky's sees y from oy + (c - oy) fy - h/2 to that + h.
             bottom = oy + (min(ys) - oy) * fy - view_h / 2
             top = oy + (max(ys) - oy) * fy + view_h / 2
             for kind, texture_name, edge, need in (("above", "BG far sky above.png", cy + th / 2, top - (cy + th / 2)),
