@@ -181,6 +181,9 @@ void GraphicsSystem::ShowBlackFrame()
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // It reaches the screen like any frame, so a frame capture sees it too.
+    if (mBeforeSwap)
+        mBeforeSwap();
     SDL_GL_SwapWindow(mDeviceContext);
     glFinish();
 }

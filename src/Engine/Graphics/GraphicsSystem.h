@@ -84,8 +84,9 @@ public:
 
     // Runs after the layers, before the swap: the debug UI's frame.
     void (*mDebugUiFrame)() = nullptr;
-    // Runs last before the swap, while the back buffer holds the frame (frame
-    // capture); a requested screenshot (Screenshot.h) is saved just before it.
+    // Runs last before every swap (the black frame's too), while the back buffer
+    // holds the frame (frame capture); a requested screenshot (Screenshot.h) is
+    // saved just before it in a drawn frame.
     std::function<void()> mBeforeSwap;
     // Component IDs of the renderables drawn in the last Render, in draw order.
     std::vector<uint64_t> mDrawnIds;

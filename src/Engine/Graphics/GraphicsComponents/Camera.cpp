@@ -217,15 +217,20 @@ void Camera::OnWallEnded(OnCollisionEnded* event)
         mBlockedRight = false;
 }
 
+void Camera::PlaceAt(const Vec2& position)
+{
+    if (mOwner && mOwner->mTransform)
+        mOwner->mTransform->mPosition = position;
+    mFollowPoint = position;
+    mPosition = position;
+    mParallaxOrigin = Sourced(gCameraSources.mPlayerInitialPosition);
+}
+
 void Camera::OnRespawn(OnPlayerRespawn*)
 {
     if (mLayer != 1)
         return;
-    const Vec2 checkpoint = Sourced(gCameraSources.mLastCheckpointPosition);
-    if (mOwner && mOwner->mTransform)
-        mOwner->mTransform->mPosition = checkpoint;
-    mFollowPoint = checkpoint;
-    mPosition = checkpoint;
+    PlaceAt(Sourced(gCameraSources.mLastCheckpointPosition));
     mBlockedLeft = mBlockedUp = mBlockedRight = mBlockedDown = false;
 }
 

@@ -45,6 +45,9 @@ public:
     void OnWallPersisted(OnCollisionPersisted* event);
     void OnWallEnded(OnCollisionEnded* event);
     void OnRespawn(OnPlayerRespawn* event);
+    // Puts the camera on a point at once, unsmoothed: its position, follow point and
+    // object; the parallax origin is read again, so layer cameras line up at once too.
+    void PlaceAt(const Vec2& position);
     bool AnyWallBlocks() const { return mBlockedLeft || mBlockedUp || mBlockedRight || mBlockedDown; }
 
     // Projection times view for world objects (false) or screen-space objects (true).
