@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Input.h"
 #include "Engine/Graphics/GraphicsComponents/CameraSources.h"
-#include "Engine/Graphics/GraphicsComponents/Renderable.h"
+#include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/CamouflageActive.h"
@@ -85,8 +85,9 @@ Vec2 TongueFixture::PositionOf(const char* name) const
 float TongueFixture::AlphaOf(const char* name) const
 {
     GameObject* object = FindObjectByName(name);
-    auto* renderable = object ? object->GetComponent<Graphics::Renderable>() : nullptr;
-    return renderable ? renderable->mColor.w : -1.0f;
+    // The sprite that is drawn; a collider's outline comes first on the player and draws nothing.
+    auto* anim = object ? object->GetComponent<Graphics::AnimComp>() : nullptr;
+    return anim ? anim->mColor.w : -1.0f;
 }
 
 bool TongueFixture::RunUntilTongueGone(int maxFrames)

@@ -26,6 +26,7 @@ protected:
     GameObject* Tongue() const;
     TongueComponent* TongueOf() const;
     Vec2 PositionOf(const char* name) const;
+    // Alpha of the object's animation (the body, the heads).
     float AlphaOf(const char* name) const;
     // Frames until the tongue is gone (false if it outlives maxFrames).
     bool RunUntilTongueGone(int maxFrames);

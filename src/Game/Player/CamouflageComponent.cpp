@@ -1,5 +1,6 @@
 #include "Game/Player/CamouflageComponent.h"
 
+#include "Engine/Graphics/GraphicsComponents/DrawnRenderable.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Game/Player/CamouflageActive.h"
@@ -10,7 +11,8 @@ namespace
 {
 void SetAlpha(GameObject* object, float alpha)
 {
-    if (auto* renderable = object ? object->GetComponent<Graphics::Renderable>() : nullptr)
+    // The body, not the collider's outline that the player's first renderable is.
+    if (Graphics::Renderable* renderable = Graphics::DrawnRenderable(object))
         renderable->mColor.w = alpha;
 }
 }

@@ -1,6 +1,7 @@
 #include "Game/Player/HeadComponent.h"
 
 #include "Engine/Graphics/GraphicsComponents/AnimComp.h"
+#include "Engine/Graphics/GraphicsComponents/DrawnRenderable.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObjectManager.h"
@@ -69,14 +70,10 @@ const StateHead kStateHeads[] = {
 
 Graphics::AnimComp* AnimOf(GameObject* object) { return object ? object->GetComponent<Graphics::AnimComp>() : nullptr; }
 
-Graphics::Renderable* RenderableOf(GameObject* object)
-{
-    return object ? object->GetComponent<Graphics::Renderable>() : nullptr;
-}
-
 void SetAlpha(GameObject* object, float alpha)
 {
-    if (Graphics::Renderable* renderable = RenderableOf(object))
+    // The picture: on the player the first renderable is the collider's outline.
+    if (Graphics::Renderable* renderable = Graphics::DrawnRenderable(object))
         renderable->mColor.w = alpha;
 }
 

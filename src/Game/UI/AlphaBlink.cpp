@@ -1,13 +1,14 @@
 #include "Game/UI/AlphaBlink.h"
 
 #include "Engine/Core/FrameRateController.h"
+#include "Engine/Graphics/GraphicsComponents/DrawnRenderable.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Objects/GameObject.h"
 
 void AlphaBlink::Initialize()
 {
     if (mOwner)
-        mRenderable = mOwner->GetComponent<Graphics::Renderable>();
+        mRenderable = Graphics::DrawnRenderable(mOwner);
 }
 
 void AlphaBlink::Update()

@@ -1,7 +1,8 @@
-// AlphaBlink: makes its object's first renderable blink by toggling its alpha
-// between 0 and 1 every mInterval seconds while mActive is set. Others switch
-// it on and off (the player's damage state does); while it is off it leaves
-// the alpha alone, so the last toggle stays until someone else writes it.
+// AlphaBlink: makes its object's picture (its first renderable that is not a
+// collider outline) blink by toggling its alpha between 0 and 1 every
+// mInterval seconds while mActive is set. Others switch it on and off (the
+// player's damage state does); while it is off it leaves the alpha alone, so
+// the last toggle stays until someone else writes it.
 //
 // Usage: if (auto* blink = player->GetComponent<AlphaBlink>()) blink->mActive = true;
 #pragma once

@@ -9,6 +9,8 @@
 
 #include "Support/TongueFixture.h"
 
+#include <set>
+
 namespace
 {
 class DamageStateTest : public TongueFixture
@@ -68,7 +70,22 @@ TEST_F(DamageStateTest, AHurtKnocksAwayBlinksAndStandsOnLandingThenTheNextHurtKi
     EXPECT_TRUE(Head()->mMirrorPlayerAlpha);
     EXPECT_TRUE(Head()->mHideThrowHead);
 
-    ASSERT_TRUE(RunUntil([&] { return StateName() == "Idle_State"; }, 120)) << "lands and stands";
+    // Blinking: the body itself goes out and back in, and the head with it.
+    std::set<float> bodyAlphas;
+    std::set<float> headAlphas;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (StateName() == "Damage_State")
+            {
+                bodyAlphas.insert(AlphaOf("player"));
+                headAlphas.insert(AlphaOf("PlayerHead"));
+            }
+            return StateName() == "Idle_State";
+        },
+        120))
+        << "lands and stands";
+    EXPECT_EQ(bodyAlphas, (std::set<float>{0.0f, 1.0f}));
+    EXPECT_EQ(headAlphas, (std::set<float>{0.0f, 1.0f}));
     EXPECT_LT(state->mDamageTimer, state->mDamageTime);
     EXPECT_FALSE(Player()->GetComponent<AlphaBlink>()->mActive);
     EXPECT_FALSE(Head()->mMirrorPlayerAlpha);
