@@ -60,8 +60,10 @@ def archetypes():
     # The corpse pops up out of the player and falls off screen; it has no
     # collider so nothing stops it. Heavier gravity than default keeps the
     # 1400 u/s pop to a few body heights.
+    # The corpse has no collider and falls through the ground it died on: it
+    # is drawn just behind the ground tiles (depth 2), so it sinks out of sight.
     for file, tex in (("DeadPlayer.archetype", "Dead body.png"), ("DeadPlayerGloves.archetype", "Dead body gloves.png")):
-        a[file] = obj("DeadPlayer", transform(scale=(120, 180), z=20.0), body(gravity=(0, -2500)),
+        a[file] = obj("DeadPlayer", transform(scale=(120, 180), z=1.5), body(gravity=(0, -2500)),
                       renderable(tex))
     fly_delays = [0.05] * 4
     a["CamoulageFly.archetype"] = obj(

@@ -5,7 +5,8 @@
 // file leaves out, values of the wrong type, texture, sound or archetype names
 // with no file in Data/, references to IDs no object has, unknown collision
 // groups (their message box), and sprite sheets whose size does not divide
-// into their rows and columns.
+// into their rows and columns; and objects a lever, a spawner or the pause
+// menu turns on that could never be seen (VisibilityCheck.h).
 //
 // A type named with --awaiting (repeatable) is one whose class another branch
 // brings: its missing creator is a note, not a problem, so the gate stays
@@ -32,6 +33,7 @@
 #include "Engine/Serialization/ReferenceCollector.h"
 #include "Game/ComponentRegistry.h"
 #include "Game/HeadlessStart.h"
+#include "VisibilityCheck.h"
 
 #include <json/reader.h>
 
@@ -258,6 +260,10 @@ Problems CheckLevel(const std::filesystem::path& file, int frames)
     for (int i = 0; i < frames; ++i)
         RunFrame();
     CollectBoxes("while running: ", problems);
+    // Last: it switches things on and spawns.
+    for (const std::string& problem : CheckTurnedOnObjectsVisible())
+        problems.push_back(problem);
+    CollectBoxes("while switching on: ", problems);
     return problems;
 }
 

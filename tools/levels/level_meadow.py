@@ -57,7 +57,9 @@ lvl.fly(2700, G + 680)
 
 # Propulsion: a point over the pond pulls the player across. A fall lands in
 # the pond, left by a step back up.
-lvl.checkpoint(3000, G)
+# Clear of the platform: from its end a walk would seem to go on over the
+# sign (the walking body is wider than it looks).
+lvl.checkpoint(3150, G)
 lvl.dialogue(3050, 3250, G, G + 400, ["Dialogue propel.png"])
 lvl.ground(3500, 4500, top=POND)
 lvl._tiles("water", "Water.png", 3500, 4500, POND, POND + 256, z=4)
@@ -67,10 +69,13 @@ lvl.add("pond surface", transform(4000, POND + 236, 1000, 40), collider("Trigger
 lvl.platform(3650, 600, texture="Platform small.png")
 lvl.add("propulsion point", transform(3900, 1130, 110, 110, z=3), sprite("Propulsion point.png"),
         collider("PropulsionObj", ghost=True), comp("class PropulsionObject"))
-for index, (x, y, reach) in enumerate([(3600, 520, 4), (4000, 560, 3)]):
+# A leg of a fish moves it by about sin(Speed x Max) / Speed^2; past a
+# quarter turn (Speed x Max > pi / 2) the leg swings back beyond its start.
+# Each fish keeps within a quarter turn, in the water clear of the step.
+for index, (x, y, reach_x, reach_y, speed) in enumerate([(3850, 470, 19, 3, 0.08), (4150, 570, 15, 3, 0.1)]):
     lvl.add("fish %d" % (index + 1), transform(x, y, 120, 70, z=3), sprite("Fish.png"),
-            comp("class FishMovement", InitialPosition=[x, y], MaxMovementX=reach * 10, MaxMovementY=reach,
-                 Speed=0.1))
+            comp("class FishMovement", InitialPosition=[x, y], MaxMovementX=reach_x, MaxMovementY=reach_y,
+                 Speed=speed))
 lvl.add("drops", transform(4250, 1900, 40, 56), comp("class Spawner", TimeToSpawn=2.5,
                                                      ObjectToSpawnName="Drop.archetype", Enabled=True))
 lvl.fly(4380, 900)
@@ -84,9 +89,15 @@ lvl.checkpoint(5150, G)
 lvl.dialogue(5250, 5450, G, G + 400, ["Dialogue pipe.png"])
 lvl.ground(6000, 13000, top=UP)
 lvl.add("pipe exit", transform(6150, UP + 70, 160, 140, z=3), sprite("Pipe exit.png"))
-lvl.add("pipe", transform(5900, G + 200, 200, 200, z=3), sprite("Pipe corner.png"),
-        collider("PipeCollisionGroup"), comp("class Pipe", exitCogPath=Ref("pipe exit")))
-lvl.add("cliff point", transform(5850, 1380, 110, 110, z=3), sprite("Propulsion point.png", visible=False),
+# The corner's picture fills the top left 147 x 147 of its 200 x 200 texture.
+# Turned upside down, it stands against the cliff face (x 6000) on the ground,
+# the mouth turned to the player; its collider covers the picture alone, clear
+# of the pull up the cliff face.
+lvl.add("pipe", transform(6000 - 47, G + 100, 200, -200, z=3), sprite("Pipe corner.png"),
+        collider("PipeCollisionGroup", offset=(-26.5, -26.5), scale=(0.735, 0.735)),
+        comp("class Pipe", exitCogPath=Ref("pipe exit")))
+# Visible: the switch shows it by its alpha, which it keeps at 0 until then.
+lvl.add("cliff point", transform(5850, 1380, 110, 110, z=3), sprite("Propulsion point.png"),
         collider("DisablePropulsion", ghost=True),
         comp("class PropulsionActiv", original_activate=False, m_textname="Propulsion point.png"))
 lvl.wall(6200, 6328, UP + 200, H, climbable=False)
@@ -106,7 +117,8 @@ lvl.fly(7600, UP + 650)
 lvl.add("meadow zoom", transform(7950, UP + 300, 200, 600), collider(ZONE, ghost=True),
         comp("class CamZoom", end_pos=[9600, 1700], timerZoomOut=1.0, timerZoomIn=1.0, timerStand=2.0,
              forTheScale=4800, greaterAxis=True))
-lvl.checkpoint(8150, UP)
+# Midway between the two platforms, clear of both ends.
+lvl.checkpoint(8025, UP)
 lvl.platform(8450, UP + 220)
 lvl.platform(8750, UP + 440, texture="Platform small.png")
 lvl.ceiling(8650, 10800, CEILING, CEILING + 96)

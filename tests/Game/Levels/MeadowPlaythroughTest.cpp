@@ -1,6 +1,8 @@
 #include "Support/Playthrough.h"
 
+#include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/Activable.h"
 #include "Game/LevelObjects/CamZoom.h"
@@ -113,4 +115,27 @@ TEST_F(MeadowPlaythroughTest, AShotFromInsideALeverLeavesTheLeverAlone)
     player->mTransform->mPosition = {6400.0f, 1340.0f};
     Play(PlaythroughScript::Parse("30 - - -\n1 - 5850,1380 L\n60 - - -"));
     EXPECT_FALSE(cliffLever->mIsOn);
+}
+
+// The lever on the plateau lights the propulsion point up the cliff: hidden
+// and passed through before, drawn (visible, alpha above 0) and latchable
+// after, which is what lets a newcomer up the cliff.
+TEST_F(MeadowPlaythroughTest, CliffLeverShowsTheCliffPoint)
+{
+    StartLevel("Meadow.level", "Data/Levels/");
+    Play(PlaythroughScript::Parse("10 - - -"));
+    GameObject* point = FindObjectByName("cliff point");
+    GameObject* lever = FindObjectByName("cliff lever");
+    ASSERT_TRUE(point && lever);
+    auto* sprite = point->GetComponent<Graphics::Renderable>();
+    auto* collider = point->GetComponent<Collider>();
+    ASSERT_TRUE(sprite && collider && lever->GetComponent<Activable>());
+    EXPECT_EQ(sprite->mColor.w, 0.0f) << "shown before the lever";
+    EXPECT_EQ(collider->mGroup.mName, "disablepropulsion");
+
+    lever->GetComponent<Activable>()->ApplyActions();
+    Play(PlaythroughScript::Parse("2 - - -"));
+    EXPECT_TRUE(sprite->mIsVisible);
+    EXPECT_GT(sprite->mColor.w, 0.0f);
+    EXPECT_EQ(collider->mGroup.mName, "propulsionobj");
 }
