@@ -162,6 +162,43 @@ TEST(LevelLayoutTest, PipesRestAgainstSolidGround)
     EXPECT_GT(pipes, 0);
 }
 
+// A walking player's body is 200 wide (the walk cell), so on the end of a
+// ledge it still stands there with its front half in the air. A sign beside
+// a ledge whose top is near the sign's own top would then seem to carry it:
+// signs keep a walking half-width away from such ledges.
+TEST(LevelLayoutTest, CheckpointSignsStandClearOfLedgesAtTheirHeight)
+{
+    constexpr float kWalkHalfWidth = 100.0f;
+    constexpr float kNearTop = 60.0f;
+    for (const char* level : kPlayLevels)
+    {
+        const Json::Value root = ReadLevel(level);
+        std::vector<Box> floors;
+        for (const Json::Value& object : root["objects"])
+        {
+            Box box;
+            std::string group;
+            bool ghost = false;
+            if (ColliderBox(object, box, group, ghost) && !ghost && group == "floor")
+                floors.push_back(box);
+        }
+        for (const Json::Value& object : root["objects"])
+        {
+            Box sign;
+            if (!Component(object, "class Checkpoint") || !PictureBox(object, sign))
+                continue;
+            for (const Box& floor : floors)
+            {
+                const bool nearTop = std::fabs(floor.mY1 - sign.mY1) <= kNearTop;
+                const float gap = std::max(floor.mX0 - sign.mX1, sign.mX0 - floor.mX1);
+                EXPECT_FALSE(nearTop && gap < kWalkHalfWidth)
+                    << level << ": \"" << object["Name"].asString() << "\" (top " << sign.mY1 << ") is " << gap
+                    << " units from a ledge x " << floor.mX0 << ".." << floor.mX1 << " with its top at " << floor.mY1;
+            }
+        }
+    }
+}
+
 // Checkpoint signs are posters: their colliders are ghosts outside every
 // group the player stands on or is stopped by.
 TEST(LevelLayoutTest, CheckpointSignsAreNeitherFloorNorWall)

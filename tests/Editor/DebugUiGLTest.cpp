@@ -20,11 +20,22 @@ void CountingCheatWindow()
     ImGui::End();
 }
 
+// A window set down on the left bar of a 2000 x 600 window (the view starts at x 466).
+void WindowOnTheBar()
+{
+    ImGui::SetNextWindowPos(ImVec2(20, 20));
+    ImGui::SetNextWindowSize(ImVec2(300, 200));
+    ImGui::Begin("On the bar");
+    ImGui::Text("over the bar");
+    ImGui::End();
+}
+
 class DebugUiGLTest : public GLFixture
 {
 protected:
     void TearDown() override
     {
+        ResizeWindow(kWidth, kHeight);
         gDrawCheatWindow = nullptr;
         gShowDebugEditor = false;
         Input::Instance().Initialize();
@@ -55,6 +66,25 @@ TEST_F(DebugUiGLTest, RunsInsideTheFrameAndShowsTheWindowOnlyWhileFlagged)
         for (int x = 0; x < kWidth; ++x)
             lit += NearColour(frame.At(x, y), 0, 0, 0) ? 0 : 1;
     EXPECT_GT(lit, 500) << "the window is drawn over the black frame";
+    EXPECT_EQ(ReportGLErrors(__FILE__, __LINE__), 0);
+}
+
+TEST_F(DebugUiGLTest, DrawsOverTheWholeWindowBarsIncluded)
+{
+    SetUpDebugEditor();
+    gDrawCheatWindow = &WindowOnTheBar;
+    LoadFixtureLevel("none.level");
+    ASSERT_TRUE(ResizeWindow(2000, 600));
+    gShowDebugEditor = true;
+    DrawWholeFrame({0.0f, 0.0f, 0.0f, 1.0f});
+    const FramePixels frame = DrawWholeFrame({0.0f, 0.0f, 0.0f, 1.0f});
+    SaveFrame(frame, "DebugUiOnTheBar.png");
+    EXPECT_FLOAT_EQ(ImGui::GetIO().DisplaySize.x, 2000.0f);
+    int lit = 0;
+    for (int y = 0; y < frame.mHeight; ++y)
+        for (int x = 0; x < 466; ++x)
+            lit += NearColour(frame.At(x, y), 0, 0, 0) ? 0 : 1;
+    EXPECT_GT(lit, 300 * 200 / 2) << "the debug window is not clipped to the view";
     EXPECT_EQ(ReportGLErrors(__FILE__, __LINE__), 0);
 }
 

@@ -116,6 +116,33 @@ FramePixels GLFixture::DrawFrame()
     return frame;
 }
 
+bool GLFixture::ResizeWindow(int width, int height)
+{
+    Application& app = Application::Instance();
+    app.mWindow->SetSize(static_cast<float>(width), static_cast<float>(height));
+    PumpWindowEvents();
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(app.mWindow->mHandle, &drawableWidth, &drawableHeight);
+    app.mClientWidth = static_cast<float>(width);
+    app.mClientHeight = static_cast<float>(height);
+    GraphicsSystem::Instance().RefreshCameras();
+    return drawableWidth == width && drawableHeight == height;
+}
+
+FramePixels GLFixture::DrawWholeFrame(const Vec4& clearColour)
+{
+    const Application& app = Application::Instance();
+    const int width = static_cast<int>(app.mClientWidth);
+    const int height = static_cast<int>(app.mClientHeight);
+    FramePixels frame;
+    GraphicsSystem& graphics = GraphicsSystem::Instance();
+    graphics.mBeforeSwap = [&frame, width, height] { frame = ReadFramePixels(width, height); };
+    graphics.SetClearColor(clearColour);
+    graphics.Render();
+    graphics.mBeforeSwap = nullptr;
+    return frame;
+}
+
 std::string GLFixture::SaveFrame(const FramePixels& frame, const std::string& name)
 {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quib-frames";

@@ -6,6 +6,7 @@
 // Usage: class MyGLTest : public GLFixture {};  TEST_F(MyGLTest, X) { LoadFixtureLevel("a.level"); auto f = DrawFrame(); }
 #pragma once
 
+#include "Engine/Core/Vector.h"
 #include "Engine/Graphics/FrameCapture.h"
 #include "Support/EngineFixture.h"
 
@@ -26,6 +27,11 @@ protected:
     void LoadFixtureLevel(const std::string& name);
     // Renders one frame and returns what it drew.
     FramePixels DrawFrame();
+    // Resizes the real window and the client size to width x height and refreshes the cameras.
+    // Returns false when the window system would not give that size.
+    bool ResizeWindow(int width, int height);
+    // Renders one frame cleared to the colour and returns the whole client area as drawn.
+    FramePixels DrawWholeFrame(const Vec4& clearColour);
     // Saves the frame under the temporary directory; returns the path.
     std::string SaveFrame(const FramePixels& frame, const std::string& name);
 };

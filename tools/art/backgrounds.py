@@ -23,10 +23,16 @@ def _up(img, w, h):
     return img.resize((w, h), Image.LANCZOS)
 
 
+# The sky's top and bottom colours, where the bands above and below it join on.
+SKY_TOP = (64, 142, 166)
+SKY_ZENITH = (38, 100, 142)
+SKY_FOOT = (86, 126, 102)
+
+
 def sky():
     w, h = W // 2, 1440 // 2
     c = Canvas(w, h, ss=2)
-    top, hor = (64, 142, 166), (250, 204, 146)
+    top, hor = SKY_TOP, (250, 204, 146)
     bands = 10
     for k in range(bands):
         t = k / (bands - 1)
@@ -48,6 +54,37 @@ def sky():
                 prims.append(E(xx, base + 40, r, amp + 30 * math.sin(k * 1.7)))
         c.part(prims, col, ow=0, shadow=0.9, light=0, sd=10)
     return _up(c.result(), W, 1440)
+
+
+def sky_above():
+    """The sky continued upward, for views taller than the sky (a camera zoom):
+    bands one sky band tall deepening toward the zenith, a few high clouds; it
+    joins the sky's top edge and repeats in x."""
+    w, h = 2048 // 2, 720 // 2
+    c = Canvas(w, h, ss=2)
+    step = 1440 // 2 * 0.62 / 10
+    bands = int(math.ceil(h / step))
+    for k in range(bands):
+        col = tuple(int(SKY_TOP[i] + (SKY_ZENITH[i] - SKY_TOP[i]) * (k + 1) / bands) for i in range(3))
+        c.flat([R(0, 0, w, h - step * k)], col)
+    rnd = random.Random(5)
+    for k in range(3):
+        x, y = (k + rnd.uniform(0.2, 0.8)) * w / 3, rnd.uniform(h * 0.3, h * 0.85)
+        for xx in _wrap(x, w):
+            c.part([E(xx, y, 70, 18), E(xx + 40, y - 10, 46, 16)], (255, 236, 222), ow=0, shadow=0.93, light=0, sd=5)
+    return _up(c.result(), 2048, 720)
+
+
+def sky_below():
+    """The ground of the far hills continued downward, darkening, for views
+    that reach below the sky; even in x."""
+    w, h = 2048, 720
+    c = Canvas(w, h, ss=1)
+    bands = 8
+    for k in range(bands):
+        col = tuple(int(SKY_FOOT[i] * (1 - 0.04 * (k + 1))) for i in range(3))
+        c.flat([R(0, h * k / bands, w, h)], col)
+    return c.result()
 
 
 def trees():
@@ -109,6 +146,8 @@ def foreground():
 def build(out):
     return {
         "BG far sky.png": sky(),
+        "BG far sky above.png": sky_above(),
+        "BG far sky below.png": sky_below(),
         "BG mid trees.png": trees(),
         "BG near bushes.png": bushes(),
         "FG leaves.png": foreground(),

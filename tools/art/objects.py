@@ -167,11 +167,15 @@ def laser():
     return c.result()
 
 
-def laser_emitter():
+def laser_emitter(on=True):
+    """The beam's housing; switched off, its lens is dark and unlit."""
     c = Canvas(80, 80)
     c.part([R(6, 10, 60, 70, 10)], (90, 96, 110), sd=4)
     c.part([R(56, 28, 76, 52, 4)], (60, 64, 76), sd=2)
-    c.part([E(30, 40, 10, 10)], (240, 70, 60), sd=2)
+    if on:
+        c.part([E(30, 40, 10, 10)], (240, 70, 60), sd=2)
+    else:
+        c.part([E(30, 40, 10, 10)], (70, 52, 58), sd=2, light=1.05)
     return c.result()
 
 
@@ -380,6 +384,7 @@ def build(out):
     res["Lampara tutorialapagada.png"] = lamp(False)
     res["Laser.png"] = laser()
     res["Laser emitter.png"] = laser_emitter()
+    res["Laser emitter off.png"] = laser_emitter(on=False)
     res["Smoke ani start.png"] = sheet(smoke_frames("start"), 1, 4)
     res["Smoke Ani.png"] = sheet(smoke_frames("loop"), 1, 9)
     res["Smoke ani end.png"] = sheet(smoke_frames("end"), 1, 8)

@@ -62,13 +62,14 @@ ShownLater FindShownLater()
     return later;
 }
 
-// Why an object that is on can still never be seen; empty when it can. Only
-// renderables that draw count: a collider's outline buffer draws nothing.
 struct NeverSeen
 {
     std::string mComponent;  // the first renderable that draws
-    std::string mWhy;
+    std::string mWhy;        // empty when the object can be seen
 };
+
+// Why an object that is on can still never be seen. Only renderables that
+// draw count: a collider's outline buffer draws nothing.
 
 NeverSeen WhyNeverSeen(const GameObject& object, const ShownLater& later)
 {

@@ -1,6 +1,7 @@
 """Forest.level: the third and hardest play level, the enemies' forest.
 
-  gloves -> a lever that switches off two lasers and a lamp -> a beam that
+  gloves -> a lever that switches off two lasers (their emitters go dark)
+  and a lamp -> a beam that
   flashes on its own (wait for it) -> checkpoint -> a wolf's ground, crossed
   high on a climbable background -> checkpoint -> the camouflage fly ->
   a lit lamp, a sloth on its branch and a bunny on a ledge, all passed
@@ -56,11 +57,16 @@ lvl.fly(2500, G + 330)
 for i, x in enumerate((3900, 4500)):
     lvl.add("laser %d" % (i + 1), transform(x, G + 60, 600, 40, z=3), sprite("Laser.png"),
             collider("hazard"), comp("class Laser", original_activate=True, is_active=True))
-lvl.add("laser emitter 1", transform(3560, G + 60, 80, 80, z=3.5), sprite("Laser emitter.png"))
-lvl.add("laser emitter 2", transform(4840, G + 60, 80, 80, z=3.5), sprite("Laser emitter.png"))
+# The emitters go dark with their beams: driven as doors, whose textures are
+# the lit and the unlit emitter; their box is a zone, so it stops nothing.
+for i, x in enumerate((3560, 4840)):
+    lvl.add("laser emitter %d" % (i + 1), transform(x, G + 60, 80, 80, z=3.5), sprite("Laser emitter.png"),
+            collider(ZONE, ghost=True),
+            comp("class Door", original_activate=True, is_active=True, m_textname="Laser emitter.png",
+                 m_textname_off="Laser emitter off.png"))
 lvl.add("lamp 1", transform(5400, G + 260, 320, 520, z=3), sprite("Lampara tutorial.png"),
         collider("hazard", scale=(0.8, 1)), comp("class Light", original_activate=True, is_active=True))
-lvl.lever(3100, G, ["laser 1", "laser 2", "lamp 1"])
+lvl.lever(3100, G, ["laser 1", "laser 2", "lamp 1", "laser emitter 1", "laser emitter 2"])
 lvl.fly(4200, G + 450)
 
 # A beam no lever drives: deadly 4 s in every 10.

@@ -57,7 +57,9 @@ lvl.fly(2700, G + 680)
 
 # Propulsion: a point over the pond pulls the player across. A fall lands in
 # the pond, left by a step back up.
-lvl.checkpoint(3000, G)
+# Clear of the platform: from its end a walk would seem to go on over the
+# sign (the walking body is wider than it looks).
+lvl.checkpoint(3150, G)
 lvl.dialogue(3050, 3250, G, G + 400, ["Dialogue propel.png"])
 lvl.ground(3500, 4500, top=POND)
 lvl._tiles("water", "Water.png", 3500, 4500, POND, POND + 256, z=4)
@@ -115,7 +117,8 @@ lvl.fly(7600, UP + 650)
 lvl.add("meadow zoom", transform(7950, UP + 300, 200, 600), collider(ZONE, ghost=True),
         comp("class CamZoom", end_pos=[9600, 1700], timerZoomOut=1.0, timerZoomIn=1.0, timerStand=2.0,
              forTheScale=4800, greaterAxis=True))
-lvl.checkpoint(8150, UP)
+# Midway between the two platforms, clear of both ends.
+lvl.checkpoint(8025, UP)
 lvl.platform(8450, UP + 220)
 lvl.platform(8750, UP + 440, texture="Platform small.png")
 lvl.ceiling(8650, 10800, CEILING, CEILING + 96)

@@ -201,6 +201,7 @@ class PlayLevel(Level):
         self.height = height
         self.start = start
         self._count = {}
+        self._covered = False
         self._add_player(start, gloves)
         self._add_cameras()
         self._add_backgrounds()
@@ -261,6 +262,80 @@ class PlayLevel(Level):
                 self.add("background %d %d" % (layer, index), transform(x, cy, tw, th, z=depth),
                          sprite(texture, layer=layer))
                 x += tw
+
+    def widest_view(self):
+        """The largest view the main camera shows: the base view, or the view of
+        a camera zoom zone (it keeps the base aspect, forTheScale on one axis)."""
+        w, h = VIEW
+        for obj in self._objects:
+            for component in obj["components"]:
+                if component["Type"] != "class CamZoom":
+                    continue
+                data = component["data"]
+                scale = data["forTheScale"]
+                if data["greaterAxis"]:
+                    zoomed = (scale, scale * VIEW[1] / VIEW[0])
+                else:
+                    zoomed = (scale * VIEW[0] / VIEW[1], scale)
+                w, h = max(w, zoomed[0]), max(h, zoomed[1])
+        return w, h
+
+    def _cover_widest_view(self):
+        """A zoom shows more than the base view the backgrounds were laid out
+        for: lengthen every layer's row of copies for the widest view with the
+        camera anywhere over the level (and at each zoom's end), and continue
+        the sky above and below so that it fills that view's height."""
+        view_w, view_h = self.widest_view()
+        if (view_w, view_h) == VIEW or self._covered:
+            return
+        self._covered = True
+        ox, oy = self.start
+        xs, ys = [0, self.width], [0, self.height]
+        for obj in self._objects:
+            for component in obj["components"]:
+                if component["Type"] == "class CamZoom":
+                    xs.append(component["data"]["end_pos"][0])
+                    ys.append(component["data"]["end_pos"][1])
+        for _name, layer, texture, fx, fy in PARALLAX:
+            tw, th = texture_size(texture)
+            copies = [o for o in self._objects if o["Name"].startswith("background %d " % layer)]
+            placed = [c["data"]["mPosition"][0] for o in copies for c in o["components"]
+                      if c["Type"] == "class Transform2D"]
+            cy = next(c["data"]["mPosition"][1] for c in copies[0]["components"] if c["Type"] == "class Transform2D")
+            lo = ox + (min(xs) - ox) * fx - view_w / 2
+            hi = ox + (max(xs) - ox) * fx + view_w / 2
+            left, right = min(placed) - tw / 2, max(placed) + tw / 2
+            index = len(copies)
+            while left > lo or right < hi:
+                index += 1
+                depth = -100 + index * 0.01 if layer else 100 + index * 0.01
+                x = left - tw / 2 if left > lo else right + tw / 2
+                self.add("background %d %d" % (layer, index), transform(x, cy, tw, th, z=depth),
+                         sprite(texture, layer=layer))
+                left, right = min(left, x - tw / 2), max(right, x + tw / 2)
+            if layer != 4:
+                continue
+            # With the main camera at y c, the sky's sees y from oy + (c - oy) fy - h/2 to that + h.
+            bottom = oy + (min(ys) - oy) * fy - view_h / 2
+            top = oy + (max(ys) - oy) * fy + view_h / 2
+            for kind, texture_name, edge, need in (("above", "BG far sky above.png", cy + th / 2, top - (cy + th / 2)),
+                                                   ("below", "BG far sky below.png", cy - th / 2, (cy - th / 2) - bottom)):
+                if need <= 0:
+                    continue
+                bw, bh = texture_size(texture_name)
+                # At its own size when that reaches; stretched further only past it.
+                bh = max(bh, need)
+                y = edge + bh / 2 if kind == "above" else edge - bh / 2
+                x, band = lo + bw / 2, 0
+                while x - bw / 2 < hi:
+                    band += 1
+                    self.add("background 4 %s %d" % (kind, band), transform(x, y, bw, bh, z=-101 + band * 0.01),
+                             sprite(texture_name, layer=4))
+                    x += bw
+
+    def save(self, path):
+        self._cover_widest_view()
+        super().save(path)
 
     def _add_hud(self):
         for name, (texture, (x, y)) in HUD_LAYOUT.items():

@@ -16,6 +16,7 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Graphics/FrameCapture.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/Letterbox.h"
 #include "Engine/Platform/Clock.h"
 #include "Game/ComponentRegistry.h"
 
@@ -62,10 +63,11 @@ int main(int argc, char** argv)
     {
         if (click && (i == frames / 2 || i == frames / 2 + 1))
         {
-            const Application& app = Application::Instance();
+            // The menu's view fills the 16:9 rectangle of the window, bars aside.
+            const ViewRect view = CurrentViewRect();
             Input& input = Input::Instance();
-            input.mCursor = {app.mClientWidth * (0.5f + clickX / 2560.0f),
-                             app.mClientHeight * (0.5f - clickY / 1440.0f)};
+            input.mCursor = {view.mLeft + view.mWidth * (0.5f + clickX / 2560.0f),
+                             view.mTop + view.mHeight * (0.5f - clickY / 1440.0f)};
             input.HandleMessage(i == frames / 2 ? InputMessage::LeftDown : InputMessage::LeftUp, 0);
         }
         if (i == frames - 1)

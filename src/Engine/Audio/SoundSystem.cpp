@@ -22,7 +22,7 @@ void ApplyVolume(SoundVoice& voice)
 {
     if (!voice.mPositional)
     {
-        voice.SetVolume(gMasterVolume * voice.mGain);
+        voice.SetVolume(gMasterVolume * voice.mGain * voice.mVolume);
         return;
     }
     Vec2 listener = System().mListenerPosition;
@@ -123,8 +123,12 @@ SoundVoice* StartVoice(const std::string& name, bool paused)
     if (!sound)
         return nullptr;
     SoundVoice* voice = AcquireVoice();
-    if (voice)
-        System().mSystem->PlaySound(sound->mSound, paused, &voice->mChannel);
+    if (!voice)
+        return nullptr;
+    // A voice back from the pool forgets the volume its last caller gave it.
+    voice->mVolume = 1.0f;
+    voice->mGain = 1.0f;
+    System().mSystem->PlaySound(sound->mSound, paused, &voice->mChannel);
     return voice;
 }
 }

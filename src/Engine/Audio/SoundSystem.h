@@ -5,8 +5,10 @@
 // Every frame UpdateSound clamps gMasterVolume to [0, 1], moves the listener
 // to the main camera, recomputes each playing voice's volume and returns
 // finished voices to the free list. A non-positional voice plays at
-// master x mGain; a positional one at min(mVolume, f) x master, where f falls
-// from full inside 500 units to silence beyond 3000 (f = ((d - 3000) / -2500)^2).
+// master x mGain x mVolume; a positional one at min(mVolume, f) x master,
+// where f falls from full inside 500 units to silence beyond 3000
+// (f = ((d - 3000) / -2500)^2). Every play starts a voice at mVolume and
+// mGain 1; callers set their own after it.
 //
 // If the back-end cannot start (no audio device) the system stays absent:
 // every operation does nothing, play calls return null, the game is silent.

@@ -6,8 +6,9 @@
 // resets it in place), so a kept pointer stays safe to call, but a finished
 // one-shot goes back to the pool within a frame or two and may be handed to
 // another play. Fields keep their values between plays; a play overwrites
-// only mChannel, mPaused, mLooping, mPositional and (positional plays)
-// mSourcePosition. Callers may set mVolume or mGain after a play.
+// mChannel, mPaused, mLooping, mPositional, (positional plays)
+// mSourcePosition, and puts mVolume and mGain back to 1. Callers may set
+// mVolume or mGain after a play.
 //
 // Usage: if (SoundVoice* voice = PlayLoopedSound("CAMINARBLOQUE.wav", nullptr, true)) { voice->mVolume = 0.6f; voice->SetPaused(false); }
 #pragma once
@@ -23,7 +24,7 @@ public:
     // Clamped to [0, 1]; remembered in mCurrentVolume.
     void SetVolume(float volume);
 
-    // Caps a positional voice's volume; unused by non-positional voices.
+    // The voice's base volume: caps a positional voice's volume, scales a non-positional one.
     float mVolume = 1.0f;
     bool mPositional = true;
     Vec2 mSourcePosition{0.0f, 0.0f};

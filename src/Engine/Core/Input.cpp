@@ -244,14 +244,16 @@ Vec2 Input::GetMouseWorldPosition() const
                          {camera->mScreenSize, camera->mScreenOffset, camera->mPosition, camera->mViewSize});
 }
 
-Vec2 ScreenToWorld(const Vec2& c, float W, float H, const CameraView& v)
+Vec2 ScreenToWorld(const Vec2& c, float, float H, const CameraView& v)
 {
     const Vec2 s = v.mScreenSize;
     if (s.x == 0.0f || s.y == 0.0f)
         return v.mPosition;
-    const float x = (W / s.x) * (c.x - (v.mScreenOffset.x - W / 2 + s.x / 2)) * (v.mViewSize.x / s.x) +
-                    v.mPosition.x - v.mViewSize.x / 2;
-    const float y = v.mPosition.y + v.mViewSize.y / 2 -
-                    (H / s.y) * (c.y - (v.mScreenOffset.y + H / 2 - s.y / 2)) * (v.mViewSize.y / s.y);
+    // Measured from the view's top-left corner: the offset is its lower-left one, GL's way up. Over a bar
+    // the point lies outside the view, where the cursor would be if the view went on.
+    const float left = v.mScreenOffset.x;
+    const float top = H - v.mScreenOffset.y - s.y;
+    const float x = (c.x - left) * (v.mViewSize.x / s.x) + v.mPosition.x - v.mViewSize.x / 2;
+    const float y = v.mPosition.y + v.mViewSize.y / 2 - (c.y - top) * (v.mViewSize.y / s.y);
     return {x, y};
 }

@@ -97,6 +97,8 @@ private:
 };
 
 // The cursor conversion on its own: client pixels to world units for a camera.
+// The screen size and offset are the view's rectangle in the window (its
+// lower-left corner, Letterbox.h); the client height places its top edge.
 struct CameraView
 {
     Vec2 mScreenSize;

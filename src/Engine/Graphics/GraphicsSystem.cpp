@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Graphics/GLErrors.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
+#include "Engine/Graphics/Letterbox.h"
 #include "Engine/Graphics/Mesh.h"
 #include "Engine/Graphics/RenderLayer.h"
 #include "Engine/Graphics/Screenshot.h"
@@ -111,16 +112,17 @@ void GraphicsSystem::Render()
     const Application& app = Application::Instance();
     const GLsizei width = static_cast<GLsizei>(app.mClientWidth);
     const GLsizei height = static_cast<GLsizei>(app.mClientHeight);
+    // The 16:9 view inside the window; the rest are black bars.
+    const ViewRect view = FitViewRect(app.mClientWidth, app.mClientHeight);
     if (mHasContext)
     {
         // A scissor left from a smaller window must not clip the clear. The stencil, never used, is cleared
         // with the depth so a packed depth-stencil buffer is filled whole, not masked pixel by pixel.
         const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        ClearWithBars(view, width, height);
         if (scissor)
             glEnable(GL_SCISSOR_TEST);
-        glViewport(0, 0, width, height);
+        glViewport(view.mLeft, view.mBottom, view.mWidth, view.mHeight);
     }
     for (int i = static_cast<int>(mLayers.size()) - 1; i >= 0; --i)
         mLayers[i]->DrawLayer();
@@ -131,7 +133,7 @@ void GraphicsSystem::Render()
         mBeforeSwap();
     if (mHasContext)
     {
-        glViewport(0, 0, width, height);
+        glViewport(view.mLeft, view.mBottom, view.mWidth, view.mHeight);
         SDL_GL_SwapWindow(mDeviceContext);
         glFinish();
     }
@@ -179,6 +181,9 @@ void GraphicsSystem::ShowBlackFrame()
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // It reaches the screen like any frame, so a frame capture sees it too.
+    if (mBeforeSwap)
+        mBeforeSwap();
     SDL_GL_SwapWindow(mDeviceContext);
     glFinish();
 }

@@ -1,6 +1,7 @@
 // GraphicsSystem: the renderer. It owns the five draw layers, the four shader
 // programs, the shared unit quad and the GL state the game sets; it draws a
-// whole frame (RenderFrame), drops killed renderables from its layers at the
+// whole frame (RenderFrame) into the window's 16:9 view with black bars
+// around it (Letterbox.h), drops killed renderables from its layers at the
 // end of a frame, empties its layers when a level is freed and shows the
 // black frame that hides a load.
 //
@@ -83,8 +84,9 @@ public:
 
     // Runs after the layers, before the swap: the debug UI's frame.
     void (*mDebugUiFrame)() = nullptr;
-    // Runs last before the swap, while the back buffer holds the frame (frame
-    // capture); a requested screenshot (Screenshot.h) is saved just before it.
+    // Runs last before every swap (the black frame's too), while the back buffer
+    // holds the frame (frame capture); a requested screenshot (Screenshot.h) is
+    // saved just before it in a drawn frame.
     std::function<void()> mBeforeSwap;
     // Component IDs of the renderables drawn in the last Render, in draw order.
     std::vector<uint64_t> mDrawnIds;

@@ -1,6 +1,7 @@
 #include "Engine/Levels/Level.h"
 
 #include "Engine/Audio/SoundSystem.h"
+#include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/LevelCameras.h"
 #include "Engine/Levels/LevelLoader.h"
@@ -22,8 +23,12 @@ void LevelTest::Load(const std::string& fileName, const std::string& directory)
     if (mainCamera && mainCamera->mTransform)
     {
         GameObject* player = FindObjectByName("player");
-        mainCamera->mTransform->mPosition =
-            (player && player->mTransform) ? player->mTransform->mPosition : Vec2{0.0f, 0.0f};
+        const Vec2 start = (player && player->mTransform) ? player->mTransform->mPosition : Vec2{0.0f, 0.0f};
+        mainCamera->mTransform->mPosition = start;
+        // The view itself starts there too: smoothing from the origin would draw the first frame far off.
+        if (player)
+            if (auto* camera = mainCamera->GetComponent<Graphics::Camera>())
+                camera->PlaceAt(start);
     }
     UpdateSound();
 }

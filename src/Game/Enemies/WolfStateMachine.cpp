@@ -2,11 +2,11 @@
 
 #include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Graphics/TextureCache.h"
-#include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Enemies/EnemyPattern.h"
+#include "Game/LevelObjects/ContactHelpers.h"
 
 #include <cmath>
 #include <vector>
@@ -45,6 +45,13 @@ void WolfStateMachine::Initialize()
     auto* disconcerted = AddState<Wolf_Disconcerted_State>();
     auto* jumpBack = AddState<Wolf_JumpBack_State>();
     mInitialState = mNextState = idle;
+    // One handler for a touch in every state: the object's handlers all hear each
+    // contact, so one per state would respawn the player once per state.
+    if (mOwner)
+    {
+        mOwner->mEvents.RegisterHandler(this, &WolfStateMachine::HandlePlayerContact);
+        SubscribeOnce(mOwner, Messaging::KeyOf<OnCollisionStarted>());
+    }
     SetAnimation(idle, "wolf walk spritesheet.png", 1, 10, 0.2f);
     SetAnimation(patrol, "wolf walk spritesheet.png", 1, 10, 0.2f);
     SetAnimation(jumpUp, "wolf walk spritesheet.png", 1, 10, 0.2f);
@@ -83,11 +90,9 @@ void WolfStateMachine::HandleLeapContact(OnCollisionStarted* event)
     // The leap's own handler: a wolf walking onto a new floor is not landing.
     if (!event || !jumpUp || mCurrentState != jumpUp)
         return;
+    // The touch itself is HandlePlayerContact's, which hears it in this state too.
     if (Enemies::IsPlayerContact(event))
-    {
-        Enemies::RespawnPlayerNow();
         return;
-    }
     const CollisionGroup floor = GetCollisionGroup("floor");
     if ((jumpUp->mAirborne && InGroup(event->mColliderA, floor)) || InGroup(event->mColliderB, floor))
     {
@@ -122,14 +127,6 @@ void WolfState::Init()
     mWolfMachine = static_cast<WolfStateMachine*>(mMachine);
 }
 
-void WolfState::SubscribeContact()
-{
-    if (!mWolf)
-        return;
-    mWolf->mEvents.RegisterHandler(mWolfMachine, &WolfStateMachine::HandlePlayerContact);
-    EventDispatcher::Instance().Subscribe(&mWolf->mEvents, Messaging::KeyOf<OnCollisionStarted>());
-}
-
 void Wolf_Idle_State::Init()
 {
     mName = "Wolf_Idle_State";
@@ -139,7 +136,6 @@ void Wolf_Idle_State::Init()
     if (mWolf && mWolf->mTransform)
         mWolf->mTransform->mPosition = wolf.mInitGen;
     wolf.mPlayer = FindObjectByName("player");
-    SubscribeContact();
 }
 
 void Wolf_Idle_State::OnEnter() { mWolfMachine->mAnimTimer = 0.0f; }
@@ -160,7 +156,6 @@ void Wolf_Patrol_State::Init()
 {
     mName = "Wolf_Patrol_State";
     WolfState::Init();
-    SubscribeContact();
 }
 
 void Wolf_Patrol_State::OnEnter()
@@ -199,9 +194,8 @@ void Wolf_JumpUp_State::Init()
         return;
     mWolf->mEvents.RegisterHandler(mWolfMachine, &WolfStateMachine::HandleLeapContact);
     mWolf->mEvents.RegisterHandler(mWolfMachine, &WolfStateMachine::HandleLeapFloor);
-    EventDispatcher& dispatcher = EventDispatcher::Instance();
-    dispatcher.Subscribe(&mWolf->mEvents, Messaging::KeyOf<OnCollisionStarted>());
-    dispatcher.Subscribe(&mWolf->mEvents, Messaging::KeyOf<OnCollisionPersisted>());
+    SubscribeOnce(mWolf, Messaging::KeyOf<OnCollisionStarted>());
+    SubscribeOnce(mWolf, Messaging::KeyOf<OnCollisionPersisted>());
 }
 
 void Wolf_JumpUp_State::OnEnter()
@@ -232,7 +226,6 @@ void Wolf_Disconcerted_State::Init()
 {
     mName = "Wolf_Disconcerted_State";
     WolfState::Init();
-    SubscribeContact();
 }
 
 void Wolf_Disconcerted_State::OnEnter() { mWolfMachine->mAnimTimer = 0.0f; }
@@ -249,7 +242,6 @@ void Wolf_JumpBack_State::Init()
 {
     mName = "Wolf_JumpBack_State";
     WolfState::Init();
-    SubscribeContact();
 }
 
 void Wolf_JumpBack_State::OnEnter()
@@ -259,8 +251,23 @@ void Wolf_JumpBack_State::OnEnter()
         return;
     wolf.mAnimTimer = 0.0f;
     mAnim = mWolf ? mWolf->GetComponent<Graphics::AnimComp>() : nullptr;
+    FaceHome();
+}
+
+void Wolf_JumpBack_State::FaceHome()
+{
+    WolfStateMachine& wolf = *mWolfMachine;
+    if (!mWolf || !mWolf->mTransform)
+        return;
+    // Turning round is not enough: a leap toward home that falls short leaves home ahead.
+    const float x = mWolf->mTransform->mPosition.x;
+    if (std::fabs(x - wolf.mInitGen.x) <= kHomeWindow)
+        return;
+    const int32_t home = x < wolf.mInitGen.x ? 1 : -1;
+    if (home == wolf.mDirection)
+        return;
     Enemies::FlipSprite(mAnim.Get());
-    wolf.mDirection = -wolf.mDirection;
+    wolf.mDirection = home;
 }
 
 void Wolf_JumpBack_State::OnUpdate()
@@ -271,6 +278,8 @@ void Wolf_JumpBack_State::OnUpdate()
     Transform2D& t = *mWolf->mTransform;
     if (std::fabs(t.mPosition.x - wolf.mInitGen.x) <= kHomeWindow)
         wolf.ChangeState<Wolf_Patrol_State>();
+    else
+        FaceHome();
     t.mPosition.x += static_cast<float>(wolf.mDirection) * wolf.mVelocity;
 }
 }

@@ -3,7 +3,8 @@
 // does not hide the player from it). The leap is a quadratic curve from the
 // wolf to where the player stood at take-off, stepped by a fixed 0.025 per
 // frame, and ends on a floor contact; then the wolf stands confused and walks
-// back to its spawn x. Touching the player respawns the player at once.
+// back to its spawn x, whichever side of it the leap ended. Touching the
+// player respawns the player at once, once per touch.
 //
 // The machine owns its five states; it lives on an object with a Transform2D,
 // a Graphics::AnimComp (art facing +x), a RigidBody and a Collider. It keeps
@@ -74,7 +75,6 @@ public:
     void Init() override;
 
 protected:
-    void SubscribeContact();
     bool PlayerKnown() const { return static_cast<bool>(mWolfMachine->mPlayer); }
 
     GameObject* mWolf = nullptr;
@@ -123,6 +123,8 @@ public:
     void Init() override;
     void OnEnter() override;
     void OnUpdate() override;
+    // Turns the wolf (direction and sprite) toward its spawn x unless it is home.
+    void FaceHome();
 
     WeakRef<Graphics::AnimComp> mAnim;
 };

@@ -9,6 +9,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/ActivObject.h"
 #include "Game/LevelObjects/ContactHelpers.h"
+#include "Game/Player/TongueReach.h"
 
 #include <algorithm>
 
@@ -81,7 +82,8 @@ void Activable::Switch()
 
 void Activable::HandleTongueHit(OnCollisionStarted* event)
 {
-    if (TouchesGroup(event, "TongueCollisionGroup") && mTimer.Elapsed() > kSwitchGuardSeconds)
+    // Only a tongue that reaches the lever flips it, not one shot from inside it.
+    if (TouchesGroup(event, "TongueCollisionGroup") && TongueReaches(event) && mTimer.Elapsed() > kSwitchGuardSeconds)
         Switch();
     if (TouchesGroup(event, "FakeTongueCollisionGroup") && mTimer.Elapsed() > kSwitchGuardSeconds)
         Switch();

@@ -95,6 +95,10 @@ void Steam::UpdateActiv()
             EnterPhase(kSteamEnd, kEndColumns);
         else if (phase == kSteamEnd && frame >= 7)
             Reset();
+        // Off before the loop began (or from the start): nothing leads on to
+        // the end animation from here, so the vent hides at once.
+        else if (phase == kSteamStart)
+            Reset();
     }
 }
 
@@ -103,7 +107,10 @@ void Steam::HandleCollisionPersisted(OnCollisionPersisted* event) { Scald(event)
 
 void Steam::Scald(CollisionEvent* event)
 {
-    if (!is_active)
+    // Only steam that is there burns: a ghost vent is hidden (its reset
+    // frame, or switched on but not shown yet).
+    const Collider* own = mCollider.Get();
+    if (!is_active || !own || own->isGhost)
         return;
     if (Collider* player = ColliderInGroup(event, "player"))
         HitPlayer(player, mOwner, false);

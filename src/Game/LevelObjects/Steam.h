@@ -1,10 +1,11 @@
 // Steam: a driven steam vent. Switched on it plays its short start
 // animation, then the 9-frame loop, solid and with its positional
 // "VAPOR LOOP.wav" playing, and hurts the player (an ordinary hit with
-// knock-back). Switched off it falls silent and harmless at once, but stays
-// visible and solid until the loop reaches its last frame and the end
-// animation has played; then it hides as an invisible ghost. The phase is
-// the atlas the AnimComp shows.
+// knock-back) while it is on and solid. Switched off it falls silent and
+// harmless at once, but stays visible and solid until the loop reaches its
+// last frame and the end animation has played; then it hides as an invisible
+// ghost. Off during the start animation (or off from the beginning) it hides
+// at once. The phase is the atlas the AnimComp shows.
 //
 // The vent owns its looping voice and releases it when destroyed.
 //

@@ -10,6 +10,7 @@
 #include "Game/Player/InGroup.h"
 #include "Game/Player/TongueComponent.h"
 #include "Game/Player/TongueInput.h"
+#include "Game/Player/TongueReach.h"
 
 Pipe::~Pipe()
 {
@@ -40,7 +41,7 @@ void Pipe::OnTongue(OnCollisionStarted* event)
     Collider* tongueCollider = InGroup(event->mColliderA, "TongueCollisionGroup")   ? event->mColliderA
                                : InGroup(event->mColliderB, "TongueCollisionGroup") ? event->mColliderB
                                                                                       : nullptr;
-    if (!tongueCollider || !tongueCollider->mOwner)
+    if (!tongueCollider || !tongueCollider->mOwner || !TongueReaches(event))
         return;
     auto* tongue = tongueCollider->mOwner->GetComponent<TongueComponent>();
 

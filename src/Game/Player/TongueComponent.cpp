@@ -6,6 +6,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
+#include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/CamouflageComponent.h"
@@ -16,10 +17,13 @@
 #include "Game/Player/PlayerAirStates.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueInput.h"
+#include "Game/Player/TongueReach.h"
 #include "Game/Player/TongueSprites.h"
 #include "Game/Player/WallClimbStates.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace
@@ -28,6 +32,8 @@ namespace
 // a wall on the way, or the pull missed the point): without this the player
 // would stay propelled for good.
 constexpr float kLatchGiveUpFactor = 4.0f;
+// Things met this much nearer along the shot than another come first.
+constexpr float kNearerBy = 1.0f;
 
 Transform2D* T(GameObject* object) { return object ? object->mTransform : nullptr; }
 
@@ -89,7 +95,10 @@ void TongueComponent::Initialize()
     mMid = sprites.mMid;
     mEnd = sprites.mEnd;
     if (mThrowHead)
+    {
         PlaceSprites();
+        NoteWhatTheMouthIsIn();
+    }
 
     if (!mOwner)
         return;
@@ -125,7 +134,10 @@ void TongueComponent::Update()
     {
         mThrowHead = FindObjectByName("ThrowHead");
         if (mThrowHead)
+        {
             PlaceSprites();
+            NoteWhatTheMouthIsIn();
+        }
     }
     mHasGrabbed = static_cast<bool>(mGrabbed);
     if (!mPlayer)
@@ -267,6 +279,78 @@ void TongueComponent::LateUpdate()
         mGrabbed.Reset();
 }
 
+void TongueComponent::NoteWhatTheMouthIsIn()
+{
+    mStartedIn.clear();
+    Transform2D* head = T(mThrowHead.Get());
+    if (!head)
+        return;
+    const Vec2 mouth = head->mPosition;
+    // The tongue's box reaches at most a quarter of the mid sprite's height to either side of its line.
+    const float reach = std::fabs(mMidBaseScale.y) * 0.25f;
+    const CollisionSystem& system = CollisionSystem::Instance();
+    for (const std::vector<Collider*>* list : {&system.mStaticColliders, &system.mDynamicColliders})
+        for (Collider* collider : *list)
+        {
+            if (!collider || !collider->mAlive || collider->mOwner == mOwner)
+                continue;
+            const WorldBox box = collider->GetWorldBox();
+            if (!BoxHolds(box, mouth, reach))
+                continue;
+            // Aimed into it: at a point inside, or through its inner part.
+            const Vec2 half{std::fabs(box.mSize.x) * 0.5f, std::fabs(box.mSize.y) * 0.5f};
+            const Vec2 inner{-std::min(reach, half.x * 0.5f), -std::min(reach, half.y * 0.5f)};
+            if (BoxHolds(box, mTarget, 0.0f) || RayEntry(box, inner, mouth, mDirection, mMaxLength))
+                continue;
+            mStartedIn.push_back(collider);
+        }
+}
+
+bool TongueComponent::StartedIn(const Collider* collider) const
+{
+    for (const WeakRef<Collider>& noted : mStartedIn)
+        if (noted.Get() == collider)
+            return true;
+    return false;
+}
+
+float TongueComponent::EntryAlongShot(const Collider* collider, Vec2 mouth) const
+{
+    const WorldBox box = collider->GetWorldBox();
+    const Transform2D* own = T(mOwner);
+    const float halfThickness = own ? std::fabs(own->mScale.y) * 0.5f : 0.0f;
+    if (auto entry = RayEntry(box, {halfThickness, halfThickness}, mouth, mDirection,
+                              std::numeric_limits<float>::infinity()))
+        return *entry;
+    // Touched only by the box's ends, beside the line: judged by its middle.
+    return std::max(0.0f, Dot(box.mCenter - mouth, mDirection));
+}
+
+bool TongueComponent::Reaches(const Collider* other) const
+{
+    if (!other)
+        return true;
+    if (StartedIn(other))
+        return false;
+    const Transform2D* head = T(mThrowHead.Get());
+    const Collider* own = mOwner ? mOwner->GetComponent<Collider>() : nullptr;
+    if (!head || !own)
+        return true;
+    const Vec2 mouth = head->mPosition;
+    const float entry = EntryAlongShot(other, mouth);
+    for (const ContactRecord& contact : CollisionSystem::Instance().mContacts)
+    {
+        const Collider* partner = contact.mColliderA == own   ? contact.mColliderB
+                                  : contact.mColliderB == own ? contact.mColliderA
+                                                              : nullptr;
+        if (!partner || partner == other || StartedIn(partner))
+            continue;
+        if (EntryAlongShot(partner, mouth) < entry - kNearerBy)
+            return false;
+    }
+    return true;
+}
+
 bool TongueComponent::ClimbingOn(GameObject* surface) const
 {
     GameObject* player = mPlayer.Get();
@@ -286,6 +370,8 @@ void TongueComponent::OnHit(OnCollisionStarted* event)
 {
     Collider* a = event->mColliderA;
     Collider* b = event->mColliderB;
+    if (!Reaches(OwnerOf(a) == mOwner ? b : a))
+        return;
     if (InGroup(a, "PipeCollisionGroup") || InGroup(b, "PipeCollisionGroup"))
     {
         mRetracting = true;
@@ -327,6 +413,8 @@ void TongueComponent::OnHit(OnCollisionStarted* event)
 
 void TongueComponent::OnTouch(OnCollisionPersisted* event)
 {
+    if (!Reaches(OwnerOf(event->mColliderA) == mOwner ? event->mColliderB : event->mColliderA))
+        return;
     Collider* latch = Latchable(event->mColliderA) ? event->mColliderA
                                                     : (Latchable(event->mColliderB) ? event->mColliderB : nullptr);
     if (!latch)

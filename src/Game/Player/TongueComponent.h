@@ -9,7 +9,10 @@
 // units of the player. While a FakeTongue works beyond a pipe it stays still.
 //
 // The tongue object's own box (its collider) is fitted over the drawn tongue
-// after every step. LateUpdate removes everything once mFinished is set.
+// after every step. It counts only what the shot reaches (TongueReach.h):
+// what the mouth was in when it left is passed over unless aimed into, and
+// of what it touches in one step only the nearest counts. LateUpdate removes
+// everything once mFinished is set.
 //
 // Usage: CreateTongue();  // aims at the mouse's world position
 #pragma once
@@ -18,6 +21,9 @@
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/WeakRef.h"
 
+#include <vector>
+
+class Collider;
 class GameObject;
 struct OnCollisionStarted;
 struct OnCollisionPersisted;
@@ -41,6 +47,9 @@ public:
     void Initialize() override;
     void Update() override;
     void LateUpdate() override;
+
+    // Whether a contact with other counts as reached by this shot.
+    bool Reaches(const Collider* other) const;
 
     bool mRetracting = false;
     WeakRef<GameObject> mAttached;
@@ -67,8 +76,14 @@ public:
     Vec2 mMidMaxScale{0.0f, 0.0f};
     Vec2 mMidBasePosition{0.0f, 0.0f};
     bool mFinished = false;
+    // What the mouth was in when the shot left, and not aimed into.
+    std::vector<WeakRef<Collider>> mStartedIn;
 
 private:
+    void NoteWhatTheMouthIsIn();
+    bool StartedIn(const Collider* collider) const;
+    // How far along the shot the tongue's box meets the collider.
+    float EntryAlongShot(const Collider* collider, Vec2 mouth) const;
     void PlaceSprites();
     void GrowOrShrink();
     void Carry();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Graphics/Letterbox.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Messaging/Events.h"
@@ -25,6 +25,8 @@ bool Inside(float value, float centre, float size)
     return centre - size * 0.5f <= value && value <= centre + size * 0.5f;
 }
 }
+
+bool CursorOnView() { return CurrentViewRect().Contains(Input::Instance().mCursor); }
 
 Vec2 ClientToUiSpace(const Vec2& cursor, float width, float height)
 {
@@ -67,11 +69,13 @@ bool Button::HitTestScreen() const
     const Transform2D* transform = mOwner ? mOwner->mTransform : nullptr;
     if (!transform)
         return false;
-    // The client area is what the cursor position is measured in.
-    const Application& app = Application::Instance();
-    if (app.mClientWidth <= 0.0f || app.mClientHeight <= 0.0f)
+    // The UI space spans the 16:9 view, not the whole window: measure from the view's corner.
+    const ViewRect view = CurrentViewRect();
+    const Vec2 cursor = Input::Instance().mCursor;
+    if (!view.Contains(cursor))
         return false;
-    const Vec2 ui = ClientToUiSpace(Input::Instance().mCursor, app.mClientWidth, app.mClientHeight);
+    const Vec2 ui = ClientToUiSpace(view.FromClient(cursor), static_cast<float>(view.mWidth),
+                                    static_cast<float>(view.mHeight));
     return Inside(ui.x, transform->mPosition.x, transform->mScale.x * kScreenHitFactor) &&
            Inside(ui.y, transform->mPosition.y, transform->mScale.y * kScreenHitFactor);
 }
@@ -103,7 +107,7 @@ bool Button::IsOnButton(float x, float y) const
 {
     if (!TakesInput())
         return false;
-    return mOwner->mMode == 2 ? HitTestScreen() : HitTestWorld(x, y);
+    return mOwner->mMode == 2 ? HitTestScreen() : CursorOnView() && HitTestWorld(x, y);
 }
 
 bool Button::IsHovered() const
@@ -112,6 +116,8 @@ bool Button::IsHovered() const
         return false;
     if (mOwner->mMode == 2)
         return HitTestScreen();
+    if (!CursorOnView())
+        return false;
     const Vec2 mouse = Input::Instance().GetMouseWorldPosition();
     return HitTestWorld(mouse.x, mouse.y);
 }

@@ -2,7 +2,8 @@
 // transform rectangle the button pulses in size and shows its hover colour; a
 // left press on it shows the pressed colour; a release on the same button
 // runs OnClick. Screen-space owners (mode 2) are tested against the cursor in
-// the 1253 x 710 UI space, world-space owners against the mouse in world units.
+// the 1253 x 710 UI space over the 16:9 view, world-space owners against the
+// mouse in world units; a cursor on a letterbox bar is on no button.
 //
 // Colours go to the owner's first Graphics::Renderable (none: skipped). The
 // subclasses in MenuButtons.h supply the actions.
@@ -70,5 +71,8 @@ private:
 void SetModalButtons(std::vector<WeakRef<GameObject>> owners);
 void ClearModalButtons();
 
-// The pixel-to-UI mapping of HitTestScreen, for a client area of width x height.
+// The pixel-to-UI mapping of HitTestScreen, for a view of width x height pixels
+// with the cursor measured from its top-left corner.
 Vec2 ClientToUiSpace(const Vec2& cursor, float width, float height);
+// False while the cursor is over a letterbox bar, where no button is drawn.
+bool CursorOnView();

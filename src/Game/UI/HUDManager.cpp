@@ -6,6 +6,8 @@
 #include "Engine/Objects/GameObject.h"
 #include "Game/Player/CamouflageActive.h"
 
+#include <cmath>
+
 MedalThresholds gMedalThresholds;
 
 namespace
@@ -21,6 +23,9 @@ void Show(const WeakRef<GameObject>& object, const std::string& texture)
         renderable->SetTexture(texture);
     }
 }
+
+// A share the level does not give (0, or nonsense) keeps the usual one.
+float ShareOr(float share, float usual) { return share > 0.0f && std::isfinite(share) ? share : usual; }
 
 void Resolve(WeakRef<GameObject>& cached, const ObjectRef& ref)
 {
@@ -38,7 +43,10 @@ void HUDManager::Initialize()
     for (const char* name : {"HUD_with_fly.png", "HUD_no_fly.png", "HUD_normal_medal.png", "HUD_bronze_medal.png",
                              "HUD_silver_medal.png", "HUD_gold_medal.png"})
         GetTexture(name);
-    gMedalThresholds = MedalThresholds{};
+    const MedalThresholds usual;
+    gMedalThresholds.mBronze = ShareOr(percentage_for_bronze, usual.mBronze);
+    gMedalThresholds.mSilver = ShareOr(percentage_for_silver, usual.mSilver);
+    gMedalThresholds.mGold = ShareOr(percentage_for_gold, usual.mGold);
 }
 
 std::string HUDManager::DigitTexture(int value) { return "HUD_" + std::to_string(value) + ".png"; }

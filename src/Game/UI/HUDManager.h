@@ -5,9 +5,11 @@
 // by ID and resolved once they exist.
 //
 // The medal thresholds are one shared value (gMedalThresholds) that every
-// HUD's Initialize resets.
+// HUD's Initialize sets from its own level's shares; a share of 0 or less
+// (a level that gives none reads as 0) keeps the usual 0.3, 0.6 or 0.9.
 //
-// Usage (level file): { "Type": "class HUDManager", "tensCP": 11, "unitsCP": 12, "flyCP": 13, "medalCP": 14 }
+// Usage (level file): { "Type": "class HUDManager", "tensCP": 11, "unitsCP": 12, "flyCP": 13, "medalCP": 14,
+//     "percentage_for_bronze": 0.5, "percentage_for_silver": 0.7, "percentage_for_gold": 0.95 }
 #pragma once
 
 #include "Engine/Objects/Component.h"
@@ -32,8 +34,8 @@ public:
     HUDManager();
     PROPERTY_LIST("tensCP, unitsCP, flyCP, medalCP, percentage_for_bronze, percentage_for_silver, "
                   "percentage_for_gold",
-                  tensCP, unitsCP, flyCP, medalCP, gMedalThresholds.mBronze, gMedalThresholds.mSilver,
-                  gMedalThresholds.mGold)
+                  tensCP, unitsCP, flyCP, medalCP, percentage_for_bronze, percentage_for_silver,
+                  percentage_for_gold)
 
     void Initialize() override;
     void Update() override;
@@ -47,6 +49,9 @@ public:
     ObjectRef unitsCP{static_cast<uint64_t>(-1)};
     ObjectRef flyCP{static_cast<uint64_t>(-1)};
     ObjectRef medalCP{static_cast<uint64_t>(-1)};
+    float percentage_for_bronze = MedalThresholds{}.mBronze;
+    float percentage_for_silver = MedalThresholds{}.mSilver;
+    float percentage_for_gold = MedalThresholds{}.mGold;
     int mLastShownCount = 0;
 
 private:

@@ -212,6 +212,7 @@ struct MasterCase
     float gain;
     float clampedMaster;
     float expected;
+    float baseVolume = 1.0f;
 };
 
 class MasterVolumeTest : public SoundSystemTest, public ::testing::WithParamInterface<MasterCase>
@@ -224,6 +225,7 @@ TEST_P(MasterVolumeTest, MasterIsClampedAtTheNextUpdateAndScalesNonPositionalVoi
     SoundVoice* voice = PlayLoopedSound("loop.wav", nullptr, false);
     ASSERT_NE(voice, nullptr);
     voice->mGain = c.gain;
+    voice->mVolume = c.baseVolume;
     gMasterVolume = c.master;
     UpdateSound();
     EXPECT_FLOAT_EQ(gMasterVolume, c.clampedMaster);
@@ -236,8 +238,28 @@ INSTANTIATE_TEST_SUITE_P(Masters, MasterVolumeTest,
                                            MasterCase{"Inside", 0.4f, 1.0f, 0.4f, 0.4f},
                                            MasterCase{"GainScales", 0.5f, 0.5f, 0.5f, 0.25f},
                                            MasterCase{"LoudGainClamped", 0.8f, 2.0f, 0.8f, 1.0f},
+                                           MasterCase{"BaseVolumeScales", 1.0f, 1.0f, 1.0f, 0.6f, 0.6f},
+                                           MasterCase{"BaseGainAndMaster", 0.5f, 0.8f, 0.5f, 0.2f, 0.5f},
                                            MasterCase{"NotANumber", std::nanf(""), 1.0f, 0.0f, 0.0f}),
                          [](const ::testing::TestParamInfo<MasterCase>& info) { return std::string(info.param.name); });
+
+// A voice comes back from the pool with whatever its last caller set; the
+// next play must not inherit a quiet vent's 0.05.
+TEST_F(SoundSystemTest, APlayForgetsTheVolumeTheVoiceHadBefore)
+{
+    GameObject* vent = PlaceObject("vent", {100.0f, 0.0f});
+    SoundVoice* quiet = PlayLoopedSound("loop.wav", vent, false);
+    ASSERT_NE(quiet, nullptr);
+    quiet->mVolume = 0.05f;
+    quiet->mGain = 0.5f;
+    ReleaseVoice(quiet);
+    SoundVoice* next = PlaySound("hit.wav");
+    ASSERT_EQ(next, quiet) << "the released voice is the next one handed out";
+    EXPECT_FLOAT_EQ(next->mVolume, 1.0f);
+    EXPECT_FLOAT_EQ(next->mGain, 1.0f);
+    UpdateSound();
+    EXPECT_FLOAT_EQ(ChannelOf(next).mVolume, 1.0f);
+}
 
 TEST_F(SoundSystemTest, UpdateReturnsFinishedAndBrokenVoicesInOrderAndKeepsTheRest)
 {

@@ -169,6 +169,21 @@ TEST(ScreenToWorldTest, CursorMapsThroughTheCameraView)
     EXPECT_FLOAT_EQ(corner.y, 50 + 720);
 }
 
+TEST(ScreenToWorldTest, CursorIsMeasuredFromTheViewBetweenTheBars)
+{
+    // An 800 x 600 window shows the view in 800 x 450 pixels, 75 above the bottom edge.
+    const CameraView letterbox{{800, 450}, {0, 75}, {100, 50}, {2560, 1440}};
+    EXPECT_EQ(ScreenToWorld({400, 300}, 800, 600, letterbox), (Vec2{100, 50}));
+    EXPECT_EQ(ScreenToWorld({0, 75}, 800, 600, letterbox), (Vec2{100 - 1280, 50 + 720}));
+    EXPECT_EQ(ScreenToWorld({800, 525}, 800, 600, letterbox), (Vec2{100 + 1280, 50 - 720}));
+    // A 2000 x 600 window: 1067 pixels wide, 466 from the left edge.
+    const CameraView pillarbox{{1067, 600}, {466, 0}, {0, 0}, {2560, 1440}};
+    const Vec2 centre = ScreenToWorld({466 + 533.5f, 300}, 2000, 600, pillarbox);
+    EXPECT_NEAR(centre.x, 0, 1e-3);
+    EXPECT_NEAR(centre.y, 0, 1e-3);
+    EXPECT_NEAR(ScreenToWorld({466, 0}, 2000, 600, pillarbox).x, -1280, 1e-3);
+}
+
 TEST_F(InputTest, MouseWorldPositionIsOriginWithoutAMainCamera)
 {
     GraphicsSystem::Instance().StartUp();

@@ -1,5 +1,6 @@
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsComponents/CameraParallax.h"
+#include "Engine/Graphics/GraphicsComponents/CameraSources.h"
 #include "Engine/Graphics/LevelCameras.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
@@ -75,6 +76,31 @@ TEST_F(LevelCamerasTest, ACameraObjectWithoutACameraStillGetsOne)
     ASSERT_NE(object->GetComponent<Graphics::Camera>(), nullptr);
     EXPECT_EQ(GetLayerCamera(2), object->GetComponent<Graphics::Camera>());
     RunFrames(2);
+}
+
+TEST_F(LevelCamerasTest, TheFirstFrameIsSeenFromThePlayer)
+{
+    // Far from the origin, as play levels start: the view must not glide in from (0, 0). The
+    // parallax layer comes first in the file, so it updates before the main camera.
+    struct Sources
+    {
+        Sources()
+        {
+            Graphics::gCameraSources.mPlayerInitialPosition = [] { return Vec2{1000, 1000}; };
+            Graphics::gCameraSources.mCursorWorldPosition = [] { return Vec2{3000, 2000}; };
+        }
+        ~Sources() { Graphics::gCameraSources = {}; }
+    } sources;
+    Load(R"({"objects": [{"Name": "player", "components": [
+        {"Type": "class Transform2D", "data": {"mPosition": [3000, 2000], "mScale": [50, 50]}}]},
+        {"Name": "cameraLayer3", "components": [{"Type": "class Transform2D"}, {"Type": "class Graphics::Camera"},
+            {"Type": "class Graphics::CameraParallax", "data": {"xAxisModifier": 0.5, "yAxisModifier": 0.5}}]}]})");
+    Graphics::Camera* main = GetLayerCamera(1);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->mPosition, (Vec2{3000, 2000}));
+    RunFrames(1);
+    EXPECT_EQ(main->mPosition, (Vec2{3000, 2000})) << "the first frame is drawn around the player";
+    EXPECT_EQ(GetLayerCamera(3)->mPosition, (Vec2{2000, 1500})) << "and every layer with it";
 }
 
 TEST_F(LevelCamerasTest, FreeingTheLevelForgetsEveryCamera)

@@ -1,9 +1,15 @@
 #include "Game/Enemies/WolfStateMachine.h"
 
+#include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Physics/Collider.h"
 #include "Game/Enemies/EnemyFixture.h"
+#include "Game/Enemies/EnemyPattern.h"
+#include "Support/RecordingComponents.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
 
 using namespace EnemiesStates;
 
@@ -102,6 +108,51 @@ TEST_F(WolfTest, LandsConfusedThenWalksBackAndPatrols)
     EXPECT_LE(std::abs(WolfAt().x - mWolf->mInitGen.x), 5.0f + 3.5f);
 }
 
+struct WalkBackCase
+{
+    const char* name;
+    float wolfX;
+    int32_t facing;
+    float playerX;
+};
+
+void PrintTo(const WalkBackCase& c, std::ostream* out) { *out << c.name; }
+
+class WolfWalkBackTest : public WolfTest, public ::testing::WithParamInterface<WalkBackCase>
+{
+};
+
+// Wherever the leap lands, short of the spawn or past it, the wolf walks home facing the way it goes.
+TEST_P(WolfWalkBackTest, WalksHomeFromWhereverTheLeapLands)
+{
+    const WalkBackCase& c = GetParam();
+    mWolfObject->mTransform->mPosition.x = c.wolfX;
+    if (c.facing != mWolf->mDirection)
+    {
+        Enemies::FlipSprite(mWolfObject->GetComponent<Graphics::AnimComp>());
+        mWolf->mDirection = c.facing;
+    }
+    Decoy({c.playerX, 95.0f});
+    ASSERT_NE(FramesUntil(mWolf, "Wolf_JumpUp_State", 3), -1);
+    ASSERT_NE(FramesUntil(mWolf, "Wolf_Disconcerted_State", 120), -1);
+    const float landed = WolfAt().x;
+    EXPECT_GT((landed - c.playerX) * static_cast<float>(c.facing), 0.0f) << "the leap overshoots the player";
+    ASSERT_NE(FramesUntil(mWolf, "Wolf_JumpBack_State", 200), -1);
+    const int32_t home = landed < mWolf->mInitGen.x ? 1 : -1;
+    EXPECT_EQ(mWolf->mDirection, home);
+    EXPECT_EQ(mWolfObject->mTransform->mScale.x > 0.0f, home > 0) << "facing the way it walks";
+    const int frames = static_cast<int>(std::fabs(landed - mWolf->mInitGen.x) / mWolf->mVelocity) + 5;
+    ASSERT_NE(FramesUntil(mWolf, "Wolf_Patrol_State", frames), -1) << "never home; at " << WolfAt().x;
+    EXPECT_LE(std::abs(WolfAt().x - mWolf->mInitGen.x), 5.0f + 3.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaps, WolfWalkBackTest,
+                         ::testing::Values(WalkBackCase{"AwayFromHome", 0.0f, 1, 120.0f},
+                                           WalkBackCase{"TowardHomeFromTheRightFallingShort", 200.0f, -1, 100.0f},
+                                           WalkBackCase{"TowardHomeFromTheLeftFallingShort", -200.0f, 1, -100.0f},
+                                           WalkBackCase{"OverHomeToTheFarSide", 100.0f, -1, -20.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct LeapFloorCase
 {
     const char* name;
@@ -143,12 +194,15 @@ struct WolfTouchCase
     int state;
 };
 
+void PrintTo(const WolfTouchCase& c, std::ostream* out) { *out << c.name; }
+
 class WolfTouchTest : public WolfTest, public ::testing::WithParamInterface<WolfTouchCase>
 {
 };
 
-TEST_P(WolfTouchTest, TouchRespawnsThePlayerAndLeavesTheWolfAlone)
+TEST_P(WolfTouchTest, TouchRespawnsThePlayerOnceAndLeavesTheWolfAlone)
 {
+    auto* respawns = GameObjectManager::Instance().CreateObject("listener", true)->AddComponent<RespawnListener>();
     switch (GetParam().state)
     {
     case 0: break;
@@ -159,6 +213,12 @@ TEST_P(WolfTouchTest, TouchRespawnsThePlayerAndLeavesTheWolfAlone)
         mWolfObject->mTransform->mPosition.x = 200.0f;
         mWolf->ChangeState<Wolf_JumpBack_State>();
         break;
+    case 4:
+        // High above the floor, so the leap lasts.
+        mWolfObject->mTransform->mPosition = {0.0f, 3000.0f};
+        Decoy({100.0f, 3000.0f});
+        mWolf->ChangeState<Wolf_JumpUp_State>();
+        break;
     }
     Step();
     const std::string before = CurrentName(mWolf);
@@ -167,10 +227,12 @@ TEST_P(WolfTouchTest, TouchRespawnsThePlayerAndLeavesTheWolfAlone)
     Place(WolfAt());
     Step();
     EXPECT_NEAR(Position().x, PlayerStateMachine::LastCheckpointPosition.x, 1.0f);
+    EXPECT_EQ(respawns->mCalls, 1) << "one touch, one respawn";
     EXPECT_EQ(CurrentName(mWolf), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, WolfTouchTest,
                          ::testing::Values(WolfTouchCase{"Idle", 0}, WolfTouchCase{"Patrol", 1},
-                                           WolfTouchCase{"Disconcerted", 2}, WolfTouchCase{"JumpBack", 3}),
+                                           WolfTouchCase{"Disconcerted", 2}, WolfTouchCase{"JumpBack", 3},
+                                           WolfTouchCase{"JumpUp", 4}),
                          [](const auto& info) { return std::string(info.param.name); });

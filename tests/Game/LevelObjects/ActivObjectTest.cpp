@@ -169,30 +169,98 @@ TEST_F(SteamTest, OnPlaysStartThenLoopOffPlaysEndAndHides)
     EXPECT_FALSE(Anim(steam)->mPlaying);
 }
 
-TEST_F(SteamTest, SwitchedOffDuringItsStartItStaysVisibleAndSolid)
+struct HiddenSteamCase
 {
-    Steam* steam = MakeSteam(true);
-    ASSERT_TRUE(RunUntil([&] { return Anim(steam)->mFrame == 2; }, 30));
-    steam->SetActive(false);
+    const char* name;
+    bool startActive;
+    // Frame of the start animation at which it is switched off (-1: never on).
+    int offAtFrame;
+};
+
+void PrintTo(const HiddenSteamCase& c, std::ostream* os) { *os << c.name; }
+
+class SteamHidesTest : public SteamTest, public ::testing::WithParamInterface<HiddenSteamCase>
+{
+};
+
+// Nothing leads from the start animation to the end one, so an off vent
+// there must hide by itself instead of standing visible and solid for good.
+TEST_P(SteamHidesTest, AnOffVentThatNeverReachedItsLoopHidesAsAGhost)
+{
+    const HiddenSteamCase& c = GetParam();
+    Steam* steam = MakeSteam(c.startActive);
+    if (c.offAtFrame >= 0)
+    {
+        ASSERT_TRUE(RunUntil([&] { return Anim(steam)->mFrame == static_cast<uint32_t>(c.offAtFrame); }, 30));
+        ASSERT_EQ(Anim(steam)->mAtlasName, kSteamStart);
+        steam->SetActive(false);
+    }
+    Step();
+    EXPECT_TRUE(Ghost(steam));
+    EXPECT_EQ(Anim(steam)->mColor.w, 0.0f);
+    EXPECT_FALSE(Anim(steam)->mPlaying);
     Steps(120);
     EXPECT_EQ(Anim(steam)->mAtlasName, kSteamStart);
+    EXPECT_TRUE(Ghost(steam));
+    EXPECT_EQ(Anim(steam)->mColor.w, 0.0f);
+
+    // Switched on again it plays as usual.
+    steam->SetActive(true);
+    Step();
     EXPECT_FALSE(Ghost(steam));
     EXPECT_EQ(Anim(steam)->mColor.w, 1.0f);
+    EXPECT_TRUE(RunUntilPhase(steam, kSteamLoop, 30));
 }
 
-TEST_F(SteamTest, ItHurtsThePlayerOnlyWhileOn)
+INSTANTIATE_TEST_SUITE_P(Cases, SteamHidesTest,
+                         ::testing::Values(HiddenSteamCase{"OffAtStartFrameTwo", true, 2},
+                                           HiddenSteamCase{"OffAtStartFrameZero", true, 0},
+                                           HiddenSteamCase{"OffFromTheBeginning", false, -1}),
+                         [](const ::testing::TestParamInfo<HiddenSteamCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SteamTest, ItHurtsThePlayerOnlyWhileOnAndShown)
 {
     Steam* steam = MakeSteam(false);
+    auto* damage = Machine()->GetState<PlayerSM::Damage_State>();
     Steps(2);
     Touch(Player(), steam->mOwner);
     Step();
     EXPECT_NE(StateName(), "Damage_State");
+
+    // Switched on, but still the hidden ghost until its next update.
     steam->SetActive(true);
+    ASSERT_TRUE(Ghost(steam));
     Touch(Player(), steam->mOwner);
-    auto* damage = Machine()->GetState<PlayerSM::Damage_State>();
+    EXPECT_EQ(damage->mDamageSource.Get(), nullptr) << "an active vent hurt through its ghost collider";
+
+    Step();
+    ASSERT_FALSE(Ghost(steam));
+    Touch(Player(), steam->mOwner);
     EXPECT_EQ(damage->mDamageSource.Get(), steam->mOwner);
     EXPECT_EQ(damage->mHitsLeft, 1) << "an ordinary hit";
     Step();
     EXPECT_EQ(StateName(), "Damage_State");
+}
+
+// Switched on during its end animation the vent hides for one frame and
+// starts again; that hidden frame does not burn.
+TEST_F(SteamTest, TheHiddenFrameOfARestartDoesNotBurn)
+{
+    Steam* steam = MakeSteam(true);
+    auto* damage = Machine()->GetState<PlayerSM::Damage_State>();
+    ASSERT_TRUE(RunUntilPhase(steam, kSteamLoop, 30));
+    steam->SetActive(false);
+    ASSERT_TRUE(RunUntilPhase(steam, kSteamEnd, 60));
+    steam->SetActive(true);
+    Step();
+    ASSERT_TRUE(Ghost(steam)) << "the reset frame";
+    Touch(Player(), steam->mOwner);
+    EXPECT_EQ(damage->mDamageSource.Get(), nullptr);
+    Step();
+    ASSERT_FALSE(Ghost(steam));
+    Touch(Player(), steam->mOwner);
+    EXPECT_EQ(damage->mDamageSource.Get(), steam->mOwner);
 }
 }

@@ -1,10 +1,14 @@
 #include "Support/LevelShotFixture.h"
 
 #include "Engine/Core/Engine.h"
+#include "Engine/Core/FrameRateController.h"
+#include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/LevelCameras.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/Activable.h"
+#include "Game/LevelObjects/CamZoom.h"
 
 namespace
 {
@@ -22,6 +26,49 @@ INSTANTIATE_TEST_SUITE_P(Meadow, MeadowGLTest,
                                            LevelSpot{"cliff", 6500, 1340}, LevelSpot{"ceiling", 9600, 1980},
                                            LevelSpot{"trapdoor", 12700, 1340}),
                          [](const auto& info) { return std::string(info.param.mName); });
+
+// Zoomed out over the sheep meadow, the widest view of any play level: the
+// player waits in the zoom zone past its cooldown and steps out; at the
+// hold, every pixel comes from the level (no band of clear colour above the
+// sky or below it).
+class MeadowZoomGLTest : public LevelShotFixture
+{
+};
+
+TEST_F(MeadowZoomGLTest, TheZoomedOutViewIsCovered)
+{
+    // The zoom runs on the frame time: frames of 1/60 s, as the game paces them.
+    struct Paced
+    {
+        FRC::FrameRateController& mFrc = FRC::FrameRateController::Instance();
+        double mSaved = mFrc.mMinFrameTime;
+        Paced() { mFrc.mMinFrameTime = 1.0 / 60.0; }
+        ~Paced() { mFrc.mMinFrameTime = mSaved; }
+    } paced;
+    const FramePixels before = ShotAt("Meadow.level", LevelSpot{"zone", 7950, 1340}, 300);
+    ASSERT_EQ(before.mWidth, kShotWidth);
+    GameObject* player = FindObjectByName("player");
+    GameObject* zone = FindObjectByName("meadow zoom");
+    ASSERT_TRUE(player && zone && zone->GetComponent<CamZoom>());
+    player->mTransform->mPosition = {8150, 1340};
+    // Out in a second, then held: half-way through the hold.
+    for (int i = 0; i < 120; ++i)
+        RunFrame();
+    ASSERT_GT(GetLayerCamera(1)->mViewSize.x, 4700.0f) << "the zoom is at its widest";
+    FramePixels frame;
+    GraphicsSystem& graphics = GraphicsSystem::Instance();
+    graphics.SetClearColor({1.0f, 0.0f, 1.0f, 1.0f});
+    graphics.mBeforeSwap = [&frame] { frame = ReadFramePixels(kShotWidth, kShotHeight); };
+    RunFrame();
+    graphics.mBeforeSwap = nullptr;
+    const std::string path = SaveFrame(frame, "meadow-zoomed-out.png");
+    int uncovered = 0;
+    for (int y = 0; y < frame.mHeight; ++y)
+        for (int x = 0; x < frame.mWidth; ++x)
+            if (NearColour(frame.At(x, y), 255, 0, 255, 2))
+                ++uncovered;
+    EXPECT_EQ(uncovered, 0) << "see " << path;
+}
 
 class MeadowCliffPointGLTest : public LevelShotFixture
 {

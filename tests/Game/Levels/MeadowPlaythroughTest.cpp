@@ -6,6 +6,8 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/Activable.h"
 #include "Game/LevelObjects/CamZoom.h"
+#include "Game/LevelObjects/TrapDoor.h"
+#include "Game/Player/FlyComponent.h"
 #include "Game/Player/PlayerStateMachine.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,34 @@ TEST_F(MeadowPlaythroughTest, TonguePassesThroughTheZoomZone)
     EXPECT_FALSE(zoom->mActive);
     EXPECT_EQ(zoom->mTouchCount, 0);
     EXPECT_FALSE(machine->mInputLocked);
+}
+
+// Standing in a lever, a shot aimed away from it reaches what it was aimed
+// at and leaves the lever (and what it drives) alone.
+TEST_F(MeadowPlaythroughTest, AShotFromInsideALeverLeavesTheLeverAlone)
+{
+    StartLevel("Meadow.level", "Data/Levels/");
+    Play(PlaythroughScript::Parse("150 - - -"));
+    GameObject* player = FindObjectByName("player");
+    auto* trapLever = FindObjectByName("trap door lever")->GetComponent<Activable>();
+    auto* cliffLever = FindObjectByName("cliff lever")->GetComponent<Activable>();
+    auto* trapDoor = FindObjectByName("trap door")->GetComponent<TrapDoor>();
+
+    // By the trap door lever, at the fly above it.
+    player->mTransform->mPosition = {12800.0f, 1340.0f};
+    Play(PlaythroughScript::Parse("30 - - -\n1 - 12600,1730 L\n60 - - -"));
+    EXPECT_FALSE(trapLever->mIsOn);
+    EXPECT_TRUE(trapDoor->is_active) << "the trap door opened under the player";
+    int caught = 0;
+    for (const auto& object : GameObjectManager::Instance().mObjects)
+        if (auto* fly = object->GetComponent<FlyComponent>(); fly && fly->mCaught)
+            ++caught;
+    EXPECT_EQ(caught, 1) << "the fly above the lever";
+
+    // By the cliff lever, up at the point over the cliff.
+    player->mTransform->mPosition = {6400.0f, 1340.0f};
+    Play(PlaythroughScript::Parse("30 - - -\n1 - 5850,1380 L\n60 - - -"));
+    EXPECT_FALSE(cliffLever->mIsOn);
 }
 
 // The lever on the plateau lights the propulsion point up the cliff: hidden

@@ -1,5 +1,7 @@
 #include "Game/Player/PlayerAirStates.h"
 
+#include "Engine/Audio/RecordingAudio.h"
+#include "Engine/Audio/SoundSystem.h"
 #include "Engine/Audio/SoundVoice.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/RigidBody.h"
@@ -169,6 +171,12 @@ TEST_F(PlayerAirStatesTest, TheFootstepLoopPlaysExactlyWhileWalking)
     Steps(3);
     EXPECT_FALSE(right->mPaused);
     EXPECT_TRUE(left->mPaused);
+    // What the back-end plays at, with the master volume at 1.
+    ASSERT_FLOAT_EQ(gMasterVolume, 1.0f);
+    const RecordingAudio::Channel* heard = mAudio->Find(right->mChannel);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_FALSE(heard->mPaused);
+    EXPECT_FLOAT_EQ(heard->mVolume, 0.6f) << "the footsteps' own volume reaches the channel";
     Release('D');
     Steps(3);
     EXPECT_TRUE(right->mPaused);

@@ -144,6 +144,7 @@ TEST_P(RespawnKindsGLTest, TheRespawnedPlayerIsDrawnWithBodyAndHead)
     ASSERT_TRUE(RunUntil([&] { return mRespawns->mCalls > 0; }, 600)) << "never respawned";
     for (int i = 0; i < 10; ++i)
         RunFrame();
+    EXPECT_EQ(mRespawns->mCalls, 1) << "one death, one respawn";
     ASSERT_EQ(StateName(), "Idle_State");
     ASSERT_NEAR(Player()->mTransform->mPosition.x, kRespawnPoint.x, 1.0f);
     ASSERT_NEAR(Player()->mTransform->mPosition.y, kRespawnPoint.y, 5.0f);

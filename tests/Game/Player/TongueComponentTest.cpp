@@ -1,8 +1,12 @@
 #include "Game/Player/TongueComponent.h"
 
+#include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Levels/Collectibles.h"
 #include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/Activable.h"
 #include "Game/Player/FlyComponent.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueInput.h"
@@ -192,4 +196,116 @@ TEST_F(TongueComponentTest, AFlyIsCarriedUntilOneNinetyAwayThenDeliveredAndCount
     ASSERT_TRUE(RunUntilTongueGone(20));
     EXPECT_EQ(gCollectedCount, 1) << "counted once";
 }
+
+// The player stands in a lever the way levels place them: the lever's box
+// (110 x 130, a ghost) on the floor around the player's feet, its top edge
+// level with the head point (0, 130), where every shot starts.
+class TongueOnALeverTest : public TongueComponentTest
+{
+protected:
+    void SetUp() override
+    {
+        TongueComponentTest::SetUp();
+        GameObject* lever = GameObjectManager::Instance().CreateObject("feet lever", true);
+        lever->mTransform->mPosition = {0.0f, 65.0f};
+        lever->mTransform->mScale = {110.0f, 130.0f};
+        lever->AddComponent<Graphics::Renderable>()->SetTexture("Palanca off.png");
+        lever->AddComponent<RigidBody>()->isStatic = true;
+        auto* collider = lever->AddComponent<Collider>();
+        collider->SetCollisionGroup(GetCollisionGroup("activable"));
+        collider->isGhost = true;
+        mLever = lever->AddComponent<Activable>();
+        // Past the lever's guard time after it was made.
+        Steps(130);
+        ASSERT_NEAR(Position().x, 0.0f, 1.0f);
+        ASSERT_NEAR(PositionOf("ThrowHead").y, 130.0f, 1.0f);
+    }
+
+    Activable* mLever = nullptr;
+};
+
+struct LeverShot
+{
+    const char* name;
+    Vec2 target;
+    bool flips;
+};
+
+void PrintTo(const LeverShot& shot, std::ostream* os) { *os << shot.name; }
+
+class TongueOnALeverShotTest : public TongueOnALeverTest, public ::testing::WithParamInterface<LeverShot>
+{
+};
+
+// Only a shot into the lever itself flips it; shots away from it reach what lies on their way.
+TEST_P(TongueOnALeverShotTest, OnlyAShotIntoTheLeverFlipsIt)
+{
+    const LeverShot& shot = GetParam();
+    Click(shot.target);
+    ASSERT_TRUE(Tongue());
+    ASSERT_TRUE(RunUntilTongueGone(60));
+    EXPECT_EQ(mLever->mIsOn, shot.flips);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, TongueOnALeverShotTest,
+                         ::testing::Values(LeverShot{"StraightUp", {0.0f, 1000.0f}, false},
+                                           LeverShot{"LevelRight", {1000.0f, 130.0f}, false},
+                                           LeverShot{"LevelLeft", {-1000.0f, 131.0f}, false},
+                                           LeverShot{"UpRight", {800.0f, 900.0f}, false},
+                                           LeverShot{"IntoTheLever", {0.0f, 40.0f}, true},
+                                           LeverShot{"ItsCorner", {50.0f, 120.0f}, true},
+                                           LeverShot{"DownThroughIt", {120.0f, -400.0f}, true}),
+                         [](const ::testing::TestParamInfo<LeverShot>& info) { return std::string(info.param.name); });
+
+TEST_F(TongueOnALeverTest, AFlyBeyondIsCaughtAndTheLeverStaysPut)
+{
+    GameObject* fly = Object("near fly");
+    Click(PositionOf("near fly"));
+    ASSERT_TRUE(RunUntil([&] { return fly->GetComponent<FlyComponent>()->mCaught; }, 20));
+    ASSERT_TRUE(RunUntilTongueGone(60));
+    EXPECT_EQ(fly->mMode, 3) << "delivered";
+    EXPECT_EQ(gCollectedCount, 1);
+    EXPECT_FALSE(mLever->mIsOn);
+}
+
+TEST_F(TongueOnALeverTest, APropulsionPointStillPulls)
+{
+    Click(PositionOf("propulsion"));
+    EXPECT_TRUE(RunUntil([&] { return StateName() == "Propulsed_State"; }, 20));
+    ASSERT_TRUE(RunUntilTongueGone(80));
+    EXPECT_FALSE(mLever->mIsOn);
+}
+
+// A wall and a lever just behind it, both first touched in the same step of
+// a level shot to the right: the wall is met first, so the lever is not.
+class TongueFirstThingTest : public TongueComponentTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    static GameObject* MakeStatic(const char* name, Vec2 position, Vec2 size, const char* group, bool ghost)
+    {
+        GameObject* object = GameObjectManager::Instance().CreateObject(name, true);
+        object->mTransform->mPosition = position;
+        object->mTransform->mScale = size;
+        object->AddComponent<RigidBody>()->isStatic = true;
+        auto* collider = object->AddComponent<Collider>();
+        collider->SetCollisionGroup(GetCollisionGroup(group));
+        collider->isGhost = ghost;
+        return object;
+    }
+};
+
+TEST_P(TongueFirstThingTest, OnlyTheNearestOfWhatOneStepTouchesCounts)
+{
+    const bool wall = GetParam();
+    if (wall)
+        MakeStatic("thin wall", {245.0f, 130.0f}, {10.0f, 200.0f}, "Floor", false);
+    GameObject* lever = MakeStatic("lever behind", {290.0f, 130.0f}, {60.0f, 130.0f}, "activable", true);
+    auto* activable = lever->AddComponent<Activable>();
+    Steps(130);
+    Click({1000.0f, 130.0f});
+    ASSERT_TRUE(RunUntilTongueGone(60));
+    EXPECT_EQ(activable->mIsOn, !wall);
+}
+
+INSTANTIATE_TEST_SUITE_P(WallInFront, TongueFirstThingTest, ::testing::Bool());
 }

@@ -1,5 +1,6 @@
 #include "Game/UI/Button.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Messaging/Events.h"
 #include "Game/UI/MenuButtons.h"
 #include "Support/UiFixture.h"
@@ -142,6 +143,29 @@ TEST_F(ButtonTest, WorldSpaceButtonsTestTheEventPositionAndDisabledOnesIgnoreThe
     button->HandleMouseRelease(&release);
     EXPECT_TRUE(button->mClicked);
     EXPECT_FALSE(button->mPressed);
+}
+
+TEST_F(ButtonTest, InAWindowWithBarsAClickOnABarHitsNoButton)
+{
+    // 800 x 600: the view is 800 x 450 between two bars of 75 pixels.
+    Application& app = Application::Instance();
+    app.mClientWidth = 800.0f;
+    app.mClientHeight = 600.0f;
+    RunFrames(1);
+    // Both reach past the view's top edge, where nothing of them is drawn.
+    auto* screen = MakeScreenButton<BoolButton>({0.0f, 650.0f}, {600.0f, 160.0f}, "screen");
+    GameObject* object = GameObjectManager::Instance().CreateObject("world", true);
+    object->mTransform->mPosition = {0.0f, 700.0f};
+    object->mTransform->mScale = {400.0f, 400.0f};
+    auto* world = object->AddComponent<BoolButton>();
+
+    ClickAt({400.0f, 37.0f});
+    EXPECT_FALSE(screen->mClicked);
+    EXPECT_FALSE(world->mClicked);
+    // Drawn 21.9 pixels below the view's top edge (70 of the 1440 units).
+    ClickAt({400.0f, 75.0f + 21.9f});
+    EXPECT_TRUE(screen->mClicked);
+    EXPECT_TRUE(world->mClicked);
 }
 
 TEST_F(ButtonTest, AButtonWithoutARenderableStillPulsesAndClicks)

@@ -6,6 +6,7 @@
 #include "Game/Player/CamouflageActive.h"
 #include "Support/UiFixture.h"
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -24,6 +25,7 @@ protected:
     void TearDown() override
     {
         CamouflageActive = false;
+        gMedalThresholds = MedalThresholds{};
         UiFixture::TearDown();
     }
 
@@ -41,14 +43,19 @@ struct CountStep
     const char* medal;
 };
 
+// The fixture level's HUD sets its own shares: bronze above 0.5, silver above 0.7, gold above 0.95.
 TEST_F(HUDManagerTest, DigitsFollowTheCountAndTheMedalOnlyEverChangesUpward)
 {
-    EXPECT_FLOAT_EQ(gMedalThresholds.mSilver, 0.6f) << "the level's own thresholds are replaced";
+    EXPECT_FLOAT_EQ(gMedalThresholds.mBronze, 0.5f) << "the level's own thresholds apply";
+    EXPECT_FLOAT_EQ(gMedalThresholds.mSilver, 0.7f);
+    EXPECT_FLOAT_EQ(gMedalThresholds.mGold, 0.95f);
     const CountStep steps[] = {
         {3, "HUD_0.png", "HUD_3.png", "HUD_normal_medal.png"},
-        {4, "HUD_0.png", "HUD_4.png", "HUD_bronce_medal.png"},
+        {5, "HUD_0.png", "HUD_5.png", "HUD_normal_medal.png"},
         {6, "HUD_0.png", "HUD_6.png", "HUD_bronce_medal.png"},
-        {7, "HUD_0.png", "HUD_7.png", "HUD_silver_medal.png"},
+        {7, "HUD_0.png", "HUD_7.png", "HUD_bronce_medal.png"},
+        {8, "HUD_0.png", "HUD_8.png", "HUD_silver_medal.png"},
+        {9, "HUD_0.png", "HUD_9.png", "HUD_silver_medal.png"},
         {10, "HUD_1.png", "HUD_0.png", "HUD_gold_medal.png"},
         // A respawn took the count back: the medal stays.
         {2, "HUD_0.png", "HUD_2.png", "HUD_gold_medal.png"},
@@ -61,6 +68,36 @@ TEST_F(HUDManagerTest, DigitsFollowTheCountAndTheMedalOnlyEverChangesUpward)
         EXPECT_EQ(Shown("tens"), GetTexture(step.tens)) << step.count;
         EXPECT_EQ(Shown("units"), GetTexture(step.units)) << step.count;
         EXPECT_EQ(Shown("medal"), GetTexture(step.medal)) << step.count;
+    }
+}
+
+struct ShareCase
+{
+    float bronze, silver, gold;
+    MedalThresholds expected;
+};
+
+// A level that gives no shares reads them as 0 and gets the usual ones;
+// whatever it does give is kept.
+TEST_F(HUDManagerTest, SharesALevelDoesNotGiveKeepTheUsualOnes)
+{
+    const float nan = std::nanf("");
+    const ShareCase cases[] = {
+        {0.0f, 0.0f, 0.0f, {0.3f, 0.6f, 0.9f}},
+        {0.5f, 0.7f, 0.95f, {0.5f, 0.7f, 0.95f}},
+        {0.0f, 0.4f, 0.0f, {0.3f, 0.4f, 0.9f}},
+        {-1.0f, nan, 0.8f, {0.3f, 0.6f, 0.8f}},
+    };
+    for (const ShareCase& c : cases)
+    {
+        HUDManager hud;
+        hud.percentage_for_bronze = c.bronze;
+        hud.percentage_for_silver = c.silver;
+        hud.percentage_for_gold = c.gold;
+        hud.Initialize();
+        EXPECT_FLOAT_EQ(gMedalThresholds.mBronze, c.expected.mBronze) << c.bronze;
+        EXPECT_FLOAT_EQ(gMedalThresholds.mSilver, c.expected.mSilver) << c.silver;
+        EXPECT_FLOAT_EQ(gMedalThresholds.mGold, c.expected.mGold) << c.gold;
     }
 }
 

@@ -1,10 +1,10 @@
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Graphics/GraphicsComponents/CameraSources.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/Letterbox.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Messaging/Events.h"
 #include "Engine/Objects/GameObject.h"
@@ -20,8 +20,15 @@ namespace Graphics
 Camera::Camera()
 {
     m_name = "Camera";
-    const Application& app = Application::Instance();
-    mScreenSize = {app.mClientWidth, app.mClientHeight};
+    ReadViewRect();
+}
+
+void Camera::ReadViewRect()
+{
+    // The view keeps 16:9 inside any window: its size and lower-left corner, in pixels.
+    const ViewRect view = CurrentViewRect();
+    mScreenSize = {static_cast<float>(view.mWidth), static_cast<float>(view.mHeight)};
+    mScreenOffset = {static_cast<float>(view.mLeft), static_cast<float>(view.mBottom)};
 }
 
 CameraSources gCameraSources;
@@ -107,8 +114,7 @@ void Camera::Update()
 
     if (owner)
         owner->mScale = mViewSize;
-    const Application& app = Application::Instance();
-    mScreenSize = {app.mClientWidth, app.mClientHeight};
+    ReadViewRect();
     ApplyScissor(*this);
 }
 
@@ -211,15 +217,20 @@ void Camera::OnWallEnded(OnCollisionEnded* event)
         mBlockedRight = false;
 }
 
+void Camera::PlaceAt(const Vec2& position)
+{
+    if (mOwner && mOwner->mTransform)
+        mOwner->mTransform->mPosition = position;
+    mFollowPoint = position;
+    mPosition = position;
+    mParallaxOrigin = Sourced(gCameraSources.mPlayerInitialPosition);
+}
+
 void Camera::OnRespawn(OnPlayerRespawn*)
 {
     if (mLayer != 1)
         return;
-    const Vec2 checkpoint = Sourced(gCameraSources.mLastCheckpointPosition);
-    if (mOwner && mOwner->mTransform)
-        mOwner->mTransform->mPosition = checkpoint;
-    mFollowPoint = checkpoint;
-    mPosition = checkpoint;
+    PlaceAt(Sourced(gCameraSources.mLastCheckpointPosition));
     mBlockedLeft = mBlockedUp = mBlockedRight = mBlockedDown = false;
 }
 

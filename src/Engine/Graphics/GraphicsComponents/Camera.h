@@ -4,11 +4,12 @@
 // Input reads layer 1's camera (the main camera).
 //
 // The camera lives on a level object and is referenced by its layer (weakly).
-// Update keeps the owner's transform sized to the view, re-reads the client
-// size and applies the scissor rectangle. The play layer's camera (mLayer 1)
-// also follows its target with 0.1 smoothing per frame, leans toward the
-// cursor, and is held back by camera walls: static colliders in
-// TopDownCollisionGroup or LeftRightCollisionGroup. For that every camera
+// Update keeps the owner's transform sized to the view, re-reads where the
+// 16:9 view sits in the window (Letterbox.h) into mScreenSize and
+// mScreenOffset and applies that as the scissor rectangle. The play layer's
+// camera (mLayer 1) also follows its target with 0.1 smoothing per frame,
+// leans toward the cursor, and is held back by camera walls: static colliders
+// in TopDownCollisionGroup or LeftRightCollisionGroup. For that every camera
 // gives itself a dynamic, gravity-free body and a collider in
 // CameraCollisionGroup covering its view; the wall contacts set and clear the
 // mBlocked flags, and a respawn puts the camera on the last checkpoint.
@@ -44,6 +45,9 @@ public:
     void OnWallPersisted(OnCollisionPersisted* event);
     void OnWallEnded(OnCollisionEnded* event);
     void OnRespawn(OnPlayerRespawn* event);
+    // Puts the camera on a point at once, unsmoothed: its position, follow point and
+    // object; the parallax origin is read again, so layer cameras line up at once too.
+    void PlaceAt(const Vec2& position);
     bool AnyWallBlocks() const { return mBlockedLeft || mBlockedUp || mBlockedRight || mBlockedDown; }
 
     // Projection times view for world objects (false) or screen-space objects (true).
@@ -55,6 +59,7 @@ public:
     bool mBlockedRight = false;
     bool mBlockedDown = false;
     int mLayer = 2;
+    // The view's size and lower-left corner in window pixels.
     Vec2 mScreenSize;
     Vec2 mScreenOffset{0.0f, 0.0f};
     WeakRef<Transform2D> mTarget;
@@ -69,6 +74,7 @@ public:
 
 private:
     void Follow(Transform2D& owner, const Transform2D& target);
+    void ReadViewRect();
     bool mSubscribed = false;
 };
 
