@@ -65,8 +65,10 @@ lvl._tiles("water", "Water.png", 3500, 4500, POND, POND + 256, z=4)
 # this zone's group).
 lvl.add("pond surface", transform(4000, POND + 236, 1000, 40), collider("TriggerOnCollision", ghost=True))
 lvl.platform(3650, 600, texture="Platform small.png")
+# Its catch area is wider than the ring, so a shot from anywhere on the bank past
+# the page takes it.
 lvl.add("propulsion point", transform(3900, 1130, 110, 110, z=3), sprite("Propulsion point.png"),
-        collider("PropulsionObj", ghost=True), comp("class PropulsionObject"))
+        collider("PropulsionObj", ghost=True, scale=(1.6, 1.6)), comp("class PropulsionObject"))
 for index, (x, y, reach) in enumerate([(3600, 520, 4), (4000, 560, 3)]):
     lvl.add("fish %d" % (index + 1), transform(x, y, 120, 70, z=3), sprite("Fish.png"),
             comp("class FishMovement", InitialPosition=[x, y], MaxMovementX=reach * 10, MaxMovementY=reach,
