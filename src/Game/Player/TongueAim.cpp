@@ -49,13 +49,6 @@ void ForEachCollider(F&& visit)
                 visit(collider);
 }
 
-bool StopsTheTongue(const Collider* collider)
-{
-    if (!IsCollisionGroupRegistered("TongueCollisionGroup"))
-        return true;
-    return GetRelation(collider->mGroup, GetCollisionGroup("TongueCollisionGroup")) != CollisionRelation::Ignore;
-}
-
 Collider* TargetColliderAt(Vec2 point, Vec2 mouth)
 {
     Collider* best = nullptr;
@@ -78,10 +71,13 @@ GameObject* Mouth() { return FindObjectByName("ThrowHead"); }
 
 float TongueReachLength()
 {
-    const TongueComponent defaults;
-    if (defaults.mSpeed <= 0.0f)
-        return defaults.mMaxLength;
-    return std::ceil(defaults.mMaxLength / defaults.mSpeed) * defaults.mSpeed;
+    static const float reach = [] {
+        const TongueComponent defaults;
+        if (defaults.mSpeed <= 0.0f)
+            return defaults.mMaxLength;
+        return std::ceil(defaults.mMaxLength / defaults.mSpeed) * defaults.mSpeed;
+    }();
+    return reach;
 }
 
 GameObject* TongueTargetAt(Vec2 point)
@@ -112,9 +108,14 @@ bool TongueReachesAt(Vec2 point)
     if (!entry)
         return false;
 
+    // Groups the tongue passes through (the player, hazards, pages, ...) stand in nobody's way.
+    const bool tongueGroup = IsCollisionGroupRegistered("TongueCollisionGroup");
+    const CollisionGroup tongue = tongueGroup ? GetCollisionGroup("TongueCollisionGroup") : CollisionGroup{};
     bool blocked = false;
     ForEachCollider([&](Collider* collider) {
-        if (blocked || collider == target || collider->mOwner == mouthObject || !StopsTheTongue(collider))
+        if (blocked || collider == target || collider->mOwner == mouthObject)
+            return;
+        if (tongueGroup && GetRelation(collider->mGroup, tongue) == CollisionRelation::Ignore)
             return;
         const WorldBox other = collider->GetWorldBox();
         // What the mouth is in or touching is passed over when the shot leaves.
