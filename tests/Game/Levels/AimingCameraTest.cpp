@@ -97,8 +97,8 @@ TEST_P(AimingCameraTest, TheViewSettlesWithinAFewFramesOfThePlayerStopping)
             Pixels(std::fabs(view[frame - 1].y - view[kFrames - 1].y)) > 1.0f)
             viewStill = frame;
     ASSERT_LT(playerStill, kFrames / 2) << "the player never stops";
-    printf("MEASURE player still after %d frames, view within a pixel after %d\n", playerStill, viewStill);
-    EXPECT_LE(viewStill - playerStill, 3) << "the view drifts on after the player stands";
+    EXPECT_LE(viewStill - playerStill, 3) << "the view drifts on after the player stands: the player is still from frame "
+                                          << playerStill << ", the view from frame " << viewStill;
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayLevels, AimingCameraTest, ::testing::Values("Tutorial.level", "Meadow.level"),
