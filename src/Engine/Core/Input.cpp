@@ -26,6 +26,48 @@ constexpr PadBinding kPadBindings[] = {
     {'A', kPadControlLeft}, {'D', kPadControlRight}, {'W', kPadControlUp},    {'W', kPadControlJump},
     {'S', kPadControlDown}, {13, kPadControlJump},   {27, kPadControlPause},
 };
+
+// One key or button over an update: state and previous state in the 0 / 1 /
+// 2 encoding, plus the press seen since the last update and the tap shown.
+void AdvanceEntry(uint8_t& state, uint8_t& previous, uint8_t& downSeen, uint8_t& tapped)
+{
+    const bool down = state != 0 && !tapped;
+    const bool wasDown = previous != 0;
+    const bool pressed = downSeen != 0;
+    downSeen = 0;
+    tapped = 0;
+    if (!wasDown)
+    {
+        state = down || pressed ? 2 : 0;
+        tapped = !down && pressed;
+    }
+    else if (down)
+        state = 1;
+    else
+    {
+        state = 0;
+        // Pressed again after the release: the next update shows it.
+        downSeen = pressed;
+    }
+    previous = state;
+}
+
+// What the event handling writes: 1 down, 0 up; a down is also remembered.
+void SetRaw(uint8_t& state, uint8_t& downSeen, uint8_t& tapped, uint8_t raw)
+{
+    // A key-repeat down while held is no new press.
+    if (raw != 0 && (state == 0 || tapped))
+        downSeen = 1;
+    state = raw;
+    tapped = 0;
+}
+
+void SpendEntries(uint8_t* states, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (states[i] == 2)
+            states[i] = 1;
+}
 }
 
 int TranslateKey(int virtualKey)
@@ -57,6 +99,10 @@ bool Input::Initialize()
     std::memset(mPad, 0, sizeof(mPad));
     std::memset(mPrevPad, 0, sizeof(mPrevPad));
     mPadAim = {0.0f, 0.0f};
+    std::memset(mKeyDownSeen, 0, sizeof(mKeyDownSeen));
+    std::memset(mMouseDownSeen, 0, sizeof(mMouseDownSeen));
+    std::memset(mKeyTapped, 0, sizeof(mKeyTapped));
+    std::memset(mMouseTapped, 0, sizeof(mMouseTapped));
     return true;
 }
 
@@ -71,12 +117,9 @@ void Input::Update()
     mAnyKeyDown = false;
     for (int i = 0; i < 256; ++i)
     {
+        AdvanceEntry(mKeys[i], mPrevKeys[i], mKeyDownSeen[i], mKeyTapped[i]);
         if (mKeys[i] != 0)
-        {
             mAnyKeyDown = true;
-            mKeys[i] = mPrevKeys[i] == 0 ? 2 : 1;
-        }
-        mPrevKeys[i] = mKeys[i];
     }
 
     const std::array<uint8_t, kPadControlCount> held = ReadPadControls();
@@ -91,23 +134,30 @@ void Input::Update()
 
     for (int button = 0; button < 3; ++button)
     {
-        if (mMouse[button] != 0)
-            mMouse[button] = mPrevMouse[button] == 0 ? 2 : 1;
-        if (button == 0 && mPrevMouse[0] != 0 && mMouse[0] == 0)
+        const bool wasDown = mPrevMouse[button] != 0;
+        AdvanceEntry(mMouse[button], mPrevMouse[button], mMouseDownSeen[button], mMouseTapped[button]);
+        if (button == 0 && wasDown && mMouse[0] == 0)
         {
             const Vec2 p = GetMouseWorldPosition();
             MouseReleaseEvent release(p.x, p.y);
             EventDispatcher::Instance().Broadcast(&release);
         }
-        mPrevMouse[button] = mMouse[button];
     }
 
-    if (mMouse[0] != 0)
+    // The press only: a button pressed beside a menu button and dragged onto it never clicks it.
+    if (mMouse[0] == 2)
     {
         const Vec2 p = GetMouseWorldPosition();
         MouseClickEvent click(p.x, p.y);
         EventDispatcher::Instance().Broadcast(&click);
     }
+}
+
+void Input::SpendTriggers()
+{
+    SpendEntries(mKeys, 256);
+    SpendEntries(mMouse, 3);
+    SpendEntries(mPad, kPadControlCount);
 }
 
 bool Input::HandleMessage(InputMessage message, int64_t argument)
@@ -116,7 +166,7 @@ bool Input::HandleMessage(InputMessage message, int64_t argument)
         const int index = TranslateKey(static_cast<int>(argument));
         // Codes outside the table are never down.
         if (index >= 0 && index < 256)
-            mKeys[index] = state;
+            SetRaw(mKeys[index], mKeyDownSeen[index], mKeyTapped[index], state);
     };
     switch (message)
     {
@@ -124,12 +174,12 @@ bool Input::HandleMessage(InputMessage message, int64_t argument)
     case InputMessage::SysKeyDown: setKey(1); return true;
     case InputMessage::KeyUp:
     case InputMessage::SysKeyUp: setKey(0); return true;
-    case InputMessage::LeftDown: mMouse[0] = 1; return true;
-    case InputMessage::LeftUp: mMouse[0] = 0; return true;
-    case InputMessage::RightDown: mMouse[1] = 1; return true;
-    case InputMessage::RightUp: mMouse[1] = 0; return true;
-    case InputMessage::MiddleDown: mMouse[2] = 1; return true;
-    case InputMessage::MiddleUp: mMouse[2] = 0; return true;
+    case InputMessage::LeftDown: SetRaw(mMouse[0], mMouseDownSeen[0], mMouseTapped[0], 1); return true;
+    case InputMessage::LeftUp: SetRaw(mMouse[0], mMouseDownSeen[0], mMouseTapped[0], 0); return true;
+    case InputMessage::RightDown: SetRaw(mMouse[1], mMouseDownSeen[1], mMouseTapped[1], 1); return true;
+    case InputMessage::RightUp: SetRaw(mMouse[1], mMouseDownSeen[1], mMouseTapped[1], 0); return true;
+    case InputMessage::MiddleDown: SetRaw(mMouse[2], mMouseDownSeen[2], mMouseTapped[2], 1); return true;
+    case InputMessage::MiddleUp: SetRaw(mMouse[2], mMouseDownSeen[2], mMouseTapped[2], 0); return true;
     case InputMessage::Wheel:
         gWheelMoved = true;
         mWheel = static_cast<float>(static_cast<int16_t>((argument >> 16) & 0xFFFF)) / 120.0f;

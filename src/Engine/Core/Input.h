@@ -5,7 +5,15 @@
 // The window's event handling writes raw states (1 down, 0 up) through
 // HandleMessage while events are pumped; Update, once per frame before the
 // pump, turns a new 1 into 2 (triggered). A key pressed during the pump of
-// frame N is therefore seen as triggered in frame N+1.
+// frame N is therefore seen as triggered in frame N+1. A press is never
+// lost: one that was released again before the update still reads as
+// triggered (and pressed) for that one frame, and as up from the next update
+// on; a second press seen after a release waits for the update after it.
+//
+// MouseClickEvent goes out in the update that sees the left button go down,
+// MouseReleaseEvent in the one that sees it come up. When a frame runs more
+// than one simulation step, SpendTriggers after the first turns every
+// trigger into a hold, so a press acts once per frame.
 //
 // Key-table index: letters and digits by their upper-case character code,
 // other keys by their Windows virtual-key code through TranslateKey.
@@ -63,6 +71,9 @@ public:
     // Turns an SDL event into HandleMessage calls; tracks the cursor.
     bool HandleSdlEvent(const SDL_Event& event);
 
+    // Triggered becomes held, for the later simulation steps of a frame.
+    void SpendTriggers();
+
     bool IsPressed(int key) const;
     bool IsTriggered(int key) const;
     bool IsMouseTriggered(int button) const;
@@ -90,6 +101,12 @@ public:
     Vec2 mPadAim{0.0f, 0.0f};
     // Updates so far, for code that must act once per update.
     uint64_t mUpdateCount = 0;
+    // A down message came since the last update (it may be up again by now).
+    uint8_t mKeyDownSeen[256] = {};
+    uint8_t mMouseDownSeen[3] = {};
+    // Shown as triggered by a press already released: up at the next update.
+    uint8_t mKeyTapped[256] = {};
+    uint8_t mMouseTapped[3] = {};
 
 private:
     friend class ISingleton<Input>;
