@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -27,39 +28,39 @@ constexpr PadBinding kPadBindings[] = {
     {'S', kPadControlDown}, {13, kPadControlJump},   {27, kPadControlPause},
 };
 
-// One key or button over an update: state and previous state in the 0 / 1 /
-// 2 encoding, plus the press seen since the last update and the tap shown.
-void AdvanceEntry(uint8_t& state, uint8_t& previous, uint8_t& downSeen, uint8_t& tapped)
+// One key or button over an update, in the 0 / 1 / 2 encoding. A press the
+// events saw always shows as 2 for one update, even when it was over before
+// the update; a release always shows as 0 before the next press does. A
+// release and a new press between two updates of a held key merge into the
+// hold (key repeat, or a script that lets go and presses on at once).
+void AdvanceEntry(uint8_t& state, uint8_t& previous, RawButton& raw)
 {
-    const bool down = state != 0 && !tapped;
-    const bool wasDown = previous != 0;
-    const bool pressed = downSeen != 0;
-    downSeen = 0;
-    tapped = 0;
-    if (!wasDown)
+    const bool pressed = raw.mPressed;
+    const bool tapped = raw.mTapped;
+    raw.mPressed = false;
+    raw.mTapped = false;
+    if (state == 0)
     {
-        state = down || pressed ? 2 : 0;
-        tapped = !down && pressed;
+        state = raw.mDown || pressed ? 2 : 0;
+        raw.mTapped = state == 2 && !raw.mDown;
     }
-    else if (down)
-        state = 1;
-    else
+    else if (!raw.mDown || (tapped && pressed))
     {
         state = 0;
-        // Pressed again after the release: the next update shows it.
-        downSeen = pressed;
+        // Pressed again after that release: the next update shows it.
+        raw.mPressed = pressed;
     }
+    else
+        state = 1;
     previous = state;
 }
 
-// What the event handling writes: 1 down, 0 up; a down is also remembered.
-void SetRaw(uint8_t& state, uint8_t& downSeen, uint8_t& tapped, uint8_t raw)
+void SetRaw(RawButton& raw, bool down)
 {
     // A key-repeat down while held is no new press.
-    if (raw != 0 && (state == 0 || tapped))
-        downSeen = 1;
-    state = raw;
-    tapped = 0;
+    if (down && !raw.mDown)
+        raw.mPressed = true;
+    raw.mDown = down;
 }
 
 void SpendEntries(uint8_t* states, int count)
@@ -99,10 +100,8 @@ bool Input::Initialize()
     std::memset(mPad, 0, sizeof(mPad));
     std::memset(mPrevPad, 0, sizeof(mPrevPad));
     mPadAim = {0.0f, 0.0f};
-    std::memset(mKeyDownSeen, 0, sizeof(mKeyDownSeen));
-    std::memset(mMouseDownSeen, 0, sizeof(mMouseDownSeen));
-    std::memset(mKeyTapped, 0, sizeof(mKeyTapped));
-    std::memset(mMouseTapped, 0, sizeof(mMouseTapped));
+    std::fill(std::begin(mRawKeys), std::end(mRawKeys), RawButton{});
+    std::fill(std::begin(mRawMouse), std::end(mRawMouse), RawButton{});
     return true;
 }
 
@@ -117,7 +116,7 @@ void Input::Update()
     mAnyKeyDown = false;
     for (int i = 0; i < 256; ++i)
     {
-        AdvanceEntry(mKeys[i], mPrevKeys[i], mKeyDownSeen[i], mKeyTapped[i]);
+        AdvanceEntry(mKeys[i], mPrevKeys[i], mRawKeys[i]);
         if (mKeys[i] != 0)
             mAnyKeyDown = true;
     }
@@ -135,7 +134,7 @@ void Input::Update()
     for (int button = 0; button < 3; ++button)
     {
         const bool wasDown = mPrevMouse[button] != 0;
-        AdvanceEntry(mMouse[button], mPrevMouse[button], mMouseDownSeen[button], mMouseTapped[button]);
+        AdvanceEntry(mMouse[button], mPrevMouse[button], mRawMouse[button]);
         if (button == 0 && wasDown && mMouse[0] == 0)
         {
             const Vec2 p = GetMouseWorldPosition();
@@ -162,24 +161,24 @@ void Input::SpendTriggers()
 
 bool Input::HandleMessage(InputMessage message, int64_t argument)
 {
-    auto setKey = [this, argument](uint8_t state) {
+    auto setKey = [this, argument](bool down) {
         const int index = TranslateKey(static_cast<int>(argument));
         // Codes outside the table are never down.
         if (index >= 0 && index < 256)
-            SetRaw(mKeys[index], mKeyDownSeen[index], mKeyTapped[index], state);
+            SetRaw(mRawKeys[index], down);
     };
     switch (message)
     {
     case InputMessage::KeyDown:
-    case InputMessage::SysKeyDown: setKey(1); return true;
+    case InputMessage::SysKeyDown: setKey(true); return true;
     case InputMessage::KeyUp:
-    case InputMessage::SysKeyUp: setKey(0); return true;
-    case InputMessage::LeftDown: SetRaw(mMouse[0], mMouseDownSeen[0], mMouseTapped[0], 1); return true;
-    case InputMessage::LeftUp: SetRaw(mMouse[0], mMouseDownSeen[0], mMouseTapped[0], 0); return true;
-    case InputMessage::RightDown: SetRaw(mMouse[1], mMouseDownSeen[1], mMouseTapped[1], 1); return true;
-    case InputMessage::RightUp: SetRaw(mMouse[1], mMouseDownSeen[1], mMouseTapped[1], 0); return true;
-    case InputMessage::MiddleDown: SetRaw(mMouse[2], mMouseDownSeen[2], mMouseTapped[2], 1); return true;
-    case InputMessage::MiddleUp: SetRaw(mMouse[2], mMouseDownSeen[2], mMouseTapped[2], 0); return true;
+    case InputMessage::SysKeyUp: setKey(false); return true;
+    case InputMessage::LeftDown: SetRaw(mRawMouse[0], true); return true;
+    case InputMessage::LeftUp: SetRaw(mRawMouse[0], false); return true;
+    case InputMessage::RightDown: SetRaw(mRawMouse[1], true); return true;
+    case InputMessage::RightUp: SetRaw(mRawMouse[1], false); return true;
+    case InputMessage::MiddleDown: SetRaw(mRawMouse[2], true); return true;
+    case InputMessage::MiddleUp: SetRaw(mRawMouse[2], false); return true;
     case InputMessage::Wheel:
         gWheelMoved = true;
         mWheel = static_cast<float>(static_cast<int16_t>((argument >> 16) & 0xFFFF)) / 120.0f;

@@ -151,9 +151,10 @@ TEST_F(InputTest, TheLeftButtonClicksOnceWhenItGoesDownAndReleasesOnceWhenItCome
     EXPECT_EQ(recorder->releases.size(), 1u);
 }
 
-// What the window's event pump delivers between two updates, one string per
-// pump ('d' down, 'u' up), and the state each update then shows: '2'
-// triggered, '1' held, '0' up.
+// Frames as the frame loop runs them: the input update, then the pump, then
+// game code reads. Each case lists what each frame's pump delivers ('d' down,
+// 'u' up) and the state game code then reads in each frame: '2' triggered,
+// '1' held, '0' up. The first frame reads what no pump has brought yet.
 struct PumpCase
 {
     const char* name;
@@ -189,12 +190,12 @@ TEST_P(InputPumpTest, EveryPressTheQueueSawIsTriggeredOnceAndEveryReleaseShows)
     std::string keyStates, mouseStates;
     for (const std::string& pump : GetParam().pumps)
     {
+        mInput.Update();
         for (char c : pump)
         {
             Send(c == 'd' ? SDL_KEYDOWN : SDL_KEYUP, true);
             Send(c == 'd' ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, false);
         }
-        mInput.Update();
         keyStates += mInput.IsTriggered(' ') ? '2' : mInput.IsPressed(' ') ? '1' : '0';
         mouseStates += static_cast<char>('0' + mInput.mMouse[0]);
         EXPECT_EQ(mInput.IsMouseTriggered(0), mInput.mMouse[0] == 2);
@@ -213,12 +214,13 @@ TEST_P(InputPumpTest, EveryPressTheQueueSawIsTriggeredOnceAndEveryReleaseShows)
 
 INSTANTIATE_TEST_SUITE_P(
     Pumps, InputPumpTest,
-    ::testing::Values(PumpCase{"held", {"d", "", "", "u", ""}, "21100"},
-                      PumpCase{"tapped within one frame", {"du", "", ""}, "200"},
-                      PumpCase{"tapped in two frames running", {"du", "du", "", ""}, "2020"},
-                      PumpCase{"tapped, then held", {"du", "d", "", "u", ""}, "21100"},
-                      PumpCase{"let go and pressed again while held", {"d", "", "ud", "", "u", ""}, "211100"},
-                      PumpCase{"let go and tapped while held", {"d", "", "udu", "", ""}, "21020"}),
+    ::testing::Values(PumpCase{"held", {"d", "", "", "u", ""}, "02110"},
+                      PumpCase{"tapped within one pump", {"du", "", ""}, "020"},
+                      PumpCase{"let go in the next pump", {"d", "u", ""}, "020"},
+                      PumpCase{"tapped in two pumps running", {"du", "du", "", ""}, "0202"},
+                      PumpCase{"tapped, then held", {"du", "d", "", "", "u", ""}, "020210"},
+                      PumpCase{"let go and pressed again while held", {"d", "", "ud", "", "u", ""}, "021110"},
+                      PumpCase{"let go and tapped while held", {"d", "", "udu", "", ""}, "02102"}),
     [](const ::testing::TestParamInfo<PumpCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)
