@@ -302,7 +302,7 @@ def pause_board(w=1500, h=1000):
     return c.result()
 
 
-def confirm_panel(question, yes, no, board_box, note=None, size=(1460, 400)):
+def confirm_panel(question, yes, no, board_box, note=None, size=(1460, 600), above=170):
     """A dialog board whose painted part is centred between its yes and no
     buttons (UI offsets from the panel's centre); board_box in the same units."""
     w, h = size
@@ -310,8 +310,8 @@ def confirm_panel(question, yes, no, board_box, note=None, size=(1460, 400)):
     x1, y1 = _ui_point(board_box[2], board_box[1], w, h)
     c = board(w, h, box=(x0, y0, x1, y1))
     mid = (yes[0] + no[0]) / 2
-    qx, qy = _ui_point(mid, yes[1] + 125, w, h)
-    c.text(qx, qy, question, 56, INK, font=FONT_SERIF_BOLD)
+    qx, qy = _ui_point(mid, (yes[1] + no[1]) / 2 + above, w, h)
+    c.text(qx, qy, question, 56, INK, font=FONT_SERIF_BOLD, spacing=0.25)
     if note:
         nx, ny = _ui_point(mid, yes[1] - 150, w, h)
         c.text(nx, ny, note, CAPTION, INK)
@@ -391,14 +391,15 @@ def build(out):
     res["MENU1500.png"] = pause_board()
     res.update(pause_buttons())
     # Yes and no offsets from each dialog's panel: the pause menu's, the main menu's.
-    res["Confirm main menu.png"] = confirm_panel("Leave this level for the main menu?", (-508, -16), (148, -7),
-                                                 (-730, -200, 370, 200))
-    res["Confirm credits.png"] = confirm_panel("Leave this level for the credits?", (-508, -16), (148, -7),
-                                               (-730, -200, 370, 200))
-    res["Confirm quit.png"] = confirm_panel("Quit the game?", (-508, -16), (148, -7), (-730, -200, 370, 200))
+    pause_box = (-730, -130, 370, 300)
+    res["Confirm main menu.png"] = confirm_panel("Leave this level\nfor the main menu?", (-508, -16), (148, -7),
+                                                 pause_box)
+    res["Confirm credits.png"] = confirm_panel("Leave this level\nfor the credits?", (-508, -16), (148, -7),
+                                               pause_box)
+    res["Confirm quit.png"] = confirm_panel("Quit the game?", (-508, -16), (148, -7), pause_box, above=150)
     # The main menu's, with room below for the exit button it covers.
     res["confirmacionfinal3.png"] = confirm_panel("Quit the game?", (-400, 0), (140, 0), (-680, -340, 420, 250),
-                                                  note="See you soon!", size=(1360, 680))
+                                                  note="See you soon!", size=(1360, 680), above=140)
     res["Yes 2.png"] = plank(260, 80, "Yes", color=(120, 170, 80))
     res["No 2.png"] = plank(260, 80, "No", color=(200, 100, 80))
     res["controlespausa.png"] = controls_page()
