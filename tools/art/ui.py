@@ -299,6 +299,8 @@ def pause_board(w=1500, h=1000):
     for side in (-1, 1):
         rope(c, n, attach("Quit  2 .png", side, True))
     nail(c, *n)
+    tx, ty = _ui_point(0, -390, w, h)
+    c.text(tx, ty, "Esc: back to the game", CAPTION, INK)
     return c.result()
 
 
