@@ -58,6 +58,7 @@
 #include "Game/UI/MenuButtons.h"
 #include "Game/UI/PauseComponent.h"
 #include "Game/UI/TimerBlink.h"
+#include "Game/UI/VolumeMeter.h"
 
 void RegisterAllComponents()
 {
@@ -126,5 +127,6 @@ void RegisterAllComponents()
     factory.Register<LogoTimeLapse>("class LogoTimeLapse");
     factory.Register<ResolutionButton>("class ResolutionButton");
     factory.Register<VolumeButton>("class VolumeButton");
+    factory.Register<VolumeMeter>("class VolumeMeter");
     factory.Register<TriggerDespawn>("class TriggerDespawn");
 }

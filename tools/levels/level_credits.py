@@ -6,7 +6,7 @@ from quiblevel import transform
 lvl = menu_level()
 lvl.add("menuBackground", *picture("Menu background.png", 0, 0, 0))
 lvl.add("credits", *picture("Credits.png", 0, -1300, 10), comp("class CreditsComponent", velocity=[0.0, 2.0]))
-lvl.add("back_button", *button("Back.png", 1080, -620, "class ChangeLevelButton", z=30.0,
+lvl.add("back_button", *button("Back.png", 1100, -630, "class ChangeLevelButton", z=30.0,
                                levelName="menu tesk.level"))
 # A hint under the scroll, in the game's own font, scrolling with it.
 lvl.add("thanks", transform(-440, -2500, 5, 5, z=20.0),

@@ -346,8 +346,9 @@ class PlayLevel(Level):
                       medalCP=Ref("hud medal")))
 
     def _add_pause(self):
-        # Dims the level behind the pause menu; shown only while paused.
-        self.add("pause shade", transform(0, 0, VIEW[0], VIEW[1], z=1900),
+        # Dims the level behind the pause menu; shown only while paused. Under
+        # every pause page (the lowest, the options board, is at 1400).
+        self.add("pause shade", transform(0, 0, VIEW[0], VIEW[1], z=1300),
                  sprite("Default.png", layer=0, color=(0, 0, 0, 0.55)), mode=3)
         self.add("pause", transform(0, 0, 1, 1),
                  comp("class PauseComponent", m_PauseCogPaths=[Ref("pause shade")], m_offsets=[[0, 0]]))
@@ -504,8 +505,8 @@ class PlayLevel(Level):
         self.add(name, transform(x, ground_top + size[1] / 2, size[0], size[1]),
                  collider(ZONE, ghost=True),
                  comp("class LevelChanger", m_name="LevelChanger", levelName=level_name))
-        w, h = texture_size("Exit.png")
-        self.add(name + " sign", transform(x, ground_top + size[1] + h / 2, w, h, z=3), sprite("Exit.png"))
+        w, h = texture_size("Exit sign.png")
+        self.add(name + " sign", transform(x, ground_top + size[1] + h / 2, w, h, z=3), sprite("Exit sign.png"))
         return name
 
 

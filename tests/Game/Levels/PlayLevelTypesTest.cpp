@@ -20,7 +20,8 @@ const char* const kTestTypes[] = {"class Test", "class TestPatherino"};
 // level button.
 const char* const kMenuOnlyTypes[] = {
     "class ChangeLevelButton", "class Confirmation",     "class FScreenButton",  "class WindowedButton",
-    "class CreditsComponent",  "class LogoTimeLapse",    "class ResolutionButton", "class VolumeButton"};
+    "class CreditsComponent",  "class LogoTimeLapse",    "class ResolutionButton", "class VolumeButton",
+    "class VolumeMeter"};
 
 Json::Value ReadJson(const std::string& path)
 {
