@@ -231,6 +231,19 @@ def controls_page(w=1600, h=1000):
     return c.result()
 
 
+def summary_board(w=1300, h=800):
+    """The end-of-level summary: a plain parchment board; the game writes the text."""
+    return board(w, h).result()
+
+
+def credits_panel(w=1760, h=1440):
+    """A calm dark panel behind the credits' column, so no line is read against trees or sky."""
+    c = Canvas(w, h, ss=1)
+    c.flat([R(0, 0, w, h, 60)], (44, 34, 28, 222))
+    c.flat([R(18, 0, w - 18, h, 48)], (58, 46, 36, 222))
+    return c.result()
+
+
 def options_base(w=1400, h=900):
     c = board(w, h, title="Options")
     c.text(w / 2, 230, "Display", 52, INK)
@@ -302,4 +315,6 @@ def build(out):
     res["Logo.png"] = logo()
     res["Title.png"] = title()
     res["Credits.png"] = credits()
+    res["Summary board.png"] = summary_board()
+    res["Credits panel.png"] = credits_panel()
     return res

@@ -14,7 +14,7 @@ Usage:
     lvl.save("Data/Levels/Example.level")
 
 Play levels start from the scaffold, which brings the player, its heads, the
-cameras with parallax backgrounds, the HUD, the pause menu, the camera walls
+cameras with parallax backgrounds, the HUD, the pause menu, the exit's summary, the camera walls
 and the music; the helpers below add tiles, checkpoints, flies and exits:
     lvl = play_level(8000, 2400, "MUSIC LEVEL1.wav", start=(1500, 390))
     lvl.ground(0, 8000, top=300)
@@ -206,6 +206,7 @@ class PlayLevel(Level):
         self._add_backgrounds()
         self._add_hud()
         self._add_pause()
+        self._add_summary()
         self._add_camera_walls()
         self.add("music", transform(start[0], start[1], 50, 50), comp("class SoundPlayer", soundName=music))
 
@@ -276,6 +277,10 @@ class PlayLevel(Level):
                  sprite("Default.png", layer=0, color=(0, 0, 0, 0.55)), mode=3)
         self.add("pause", transform(0, 0, 1, 1),
                  comp("class PauseComponent", m_PauseCogPaths=[Ref("pause shade")], m_offsets=[[0, 0]]))
+
+    def _add_summary(self):
+        # The board an exit shows before the next level: flies, medal and time.
+        self.add("level summary", transform(0, 0, 1, 1), comp("class LevelSummary"))
 
     def _add_camera_walls(self):
         # The camera is stopped only once its view already overlaps a wall (by up
@@ -424,7 +429,7 @@ class PlayLevel(Level):
         return name
 
     def exit(self, x, ground_top, level_name, size=(200, 400)):
-        """The level's exit under an "Exit" sign: touching it moves on to level_name."""
+        """The level's exit under an "Exit" sign: touching it shows the level's summary, then moves on to level_name."""
         name = self._name("exit")
         self.add(name, transform(x, ground_top + size[1] / 2, size[0], size[1]),
                  collider(ZONE, ghost=True),
