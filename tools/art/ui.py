@@ -236,11 +236,13 @@ def summary_board(w=1300, h=800):
     return board(w, h).result()
 
 
-def credits_panel(w=1760, h=1440):
-    """A calm dark panel behind the credits' column, so no line is read against trees or sky."""
+def credits_panel(w=1760, h=1600):
+    """A calm dark panel behind the credits' column, taller than the screen so
+    its ends never show: no line is read against trees or sky."""
     c = Canvas(w, h, ss=1)
-    c.flat([R(0, 0, w, h, 60)], (44, 34, 28, 222))
-    c.flat([R(18, 0, w - 18, h, 48)], (58, 46, 36, 222))
+    c.flat([R(0, 0, w, h, 60)], (30, 24, 20, 255))
+    c.flat([R(12, 0, w - 12, h, 52)], (120, 86, 52, 255))
+    c.flat([R(20, 0, w - 20, h, 46)], (48, 38, 30, 255))
     return c.result()
 
 

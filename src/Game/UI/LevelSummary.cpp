@@ -215,10 +215,19 @@ void LevelSummary::Build()
     made.push_back(line("summary flies",
                         "Flies  " + std::to_string(mCaught) + " of " + std::to_string(mTotal), 0.0f, 100.0f,
                         6.0f, kInk));
+    // The medal and its words, side by side, centred together.
     const std::string medal = HUDManager::MedalTexture(mCaught, mTotal);
-    made.push_back(picture("summary medal", medal.empty() ? "HUD_normal_medal.png" : medal, -330.0f, -30.0f,
-                           kTextZ));
-    made.push_back(line("summary medal words", MedalWords(mCaught, mTotal), -230.0f, -30.0f, 6.0f, kInk, false));
+    GameObject* icon = picture("summary medal", medal.empty() ? "HUD_normal_medal.png" : medal, 0.0f, -30.0f, kTextZ);
+    GameObject* words = line("summary medal words", MedalWords(mCaught, mTotal), 0.0f, -30.0f, 6.0f, kInk, false);
+    const float iconWidth = icon->mTransform->mScale.x, gap = 30.0f;
+    float wordsWidth = 0.0f;
+    if (auto* text = words->GetComponent<Graphics::FontRenderer>())
+        wordsWidth = TextWidth(*text, text->text) * 6.0f;
+    const float left = -(iconWidth + gap + wordsWidth) * 0.5f;
+    icon->mTransform->mPosition.x = left + iconWidth * 0.5f;
+    words->mTransform->mPosition.x = left + iconWidth + gap;
+    made.push_back(icon);
+    made.push_back(words);
     made.push_back(line("summary time", "Time  " + FormatTime(mLevelTime), 0.0f, -160.0f, 6.0f, kInk));
     made.push_back(line("summary hint", "W or click to go on", 0.0f, -290.0f, 4.0f, kSoftInk));
     mPieces.clear();
