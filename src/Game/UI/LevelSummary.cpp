@@ -118,6 +118,7 @@ void LevelSummary::Show(const std::string& nextLevel)
         return;
     mShowing = true;
     mShownTime = 0.0f;
+    mLastInputFrame = Input::Instance().mUpdateCount;
     mNextLevel = nextLevel;
     mCaught = gCollectedCount;
     mTotal = gLevelCollectibleTotal;
@@ -143,7 +144,12 @@ void LevelSummary::Update()
     if (GameObject* shade = mShade.Get())
         if (auto* renderable = shade->GetComponent<Graphics::Renderable>())
             renderable->mColor.w = 0.45f * k;
-    if ((mShownTime >= mSkipAfterSeconds && SkipPressed()) || mShownTime >= mShowSeconds)
+    // A press in the frame the game comes back from a pause (the click or key that
+    // closed the pause menu) was meant for the menu, not for the summary.
+    const uint64_t inputFrame = Input::Instance().mUpdateCount;
+    const bool wasPaused = inputFrame > mLastInputFrame + 1;
+    mLastInputFrame = inputFrame;
+    if ((mShownTime >= mSkipAfterSeconds && !wasPaused && SkipPressed()) || mShownTime >= mShowSeconds)
         Continue();
 }
 

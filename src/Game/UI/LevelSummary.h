@@ -18,6 +18,7 @@
 #include "Engine/Objects/WeakRef.h"
 #include "Engine/Serialization/PropertyList.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,5 +70,7 @@ private:
         float mY = 0.0f;
     };
     std::vector<Piece> mPieces;
+    // The input update the summary last ran in; a gap means frames went by paused.
+    uint64_t mLastInputFrame = 0;
     WeakRef<GameObject> mShade;
 };

@@ -1,6 +1,7 @@
 #include "Game/UI/LevelSummary.h"
 
 #include "Engine/Core/FrameRateController.h"
+#include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
@@ -151,6 +152,18 @@ INSTANTIATE_TEST_SUITE_P(Course, LevelSummarySkips,
                          ::testing::Values(Skip{"JumpKey", "W - -"}, Skip{"Click", "- - L"},
                                            Skip{"PadSouth", "- - - pad:South"}, Skip{"Space", "Space - -"}),
                          [](const auto& info) { return std::string(info.param.mName); });
+
+// The click that closes the pause menu belongs to the menu; the next one skips.
+TEST_F(LevelSummaryTest, ThePressThatEndsAPauseDoesNotSkip)
+{
+    ASSERT_GT(ReachExit(), 0);
+    Run("30 - - -\n1 Esc - -\n20 - - -");
+    ASSERT_TRUE(gGamePaused);
+    const PlaythroughReport back = Run("1 Esc - L\n5 - - -");
+    EXPECT_FALSE(gGamePaused);
+    EXPECT_FALSE(back.mLevelChangeRequested) << "the press that ended the pause skipped the summary";
+    EXPECT_TRUE(Run("1 - - L\n2 - - -").mLevelChangeRequested);
+}
 
 TEST_F(LevelSummaryTest, WithoutInputItGoesOnAfterItsTime)
 {
