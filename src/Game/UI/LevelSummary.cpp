@@ -83,7 +83,14 @@ LevelSummary::~LevelSummary()
         sCurrent = nullptr;
 }
 
-LevelSummary* LevelSummary::Current() { return sCurrent; }
+LevelSummary* LevelSummary::Current()
+{
+    // One that is dying or disabled would never end: the exit then leaves at once.
+    const GameObject* owner = sCurrent ? sCurrent->mOwner : nullptr;
+    if (!owner || !sCurrent->mAlive || !owner->mAlive || owner->mMode == 3)
+        return nullptr;
+    return sCurrent;
+}
 
 void LevelSummary::Initialize()
 {

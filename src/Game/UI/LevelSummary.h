@@ -8,7 +8,8 @@
 // it; otherwise the next level is asked for after mShowSeconds.
 //
 // One per play level; the live one is Current(). An exit in a level without
-// one changes level at once.
+// one (or whose one is disabled, mode 3, and would never end) changes level
+// at once.
 //
 // Usage (level file): { "Type": "class LevelSummary", "data": { "mShowSeconds": 4.0, "mSkipAfterSeconds": 0.4 } }
 //        if (LevelSummary* s = LevelSummary::Current()) s->Show("Meadow.level");

@@ -176,6 +176,19 @@ TEST_F(LevelSummaryTest, WithoutInputItGoesOnAfterItsTime)
     EXPECT_GE(Summary()->mShowSeconds, 3.0f) << "too short to read";
 }
 
+// A summary that never updates would hold the player at the exit for ever.
+TEST_F(LevelSummaryTest, ADisabledSummaryLetsTheExitLeaveAtOnce)
+{
+    StartLevel("playthrough-course.level", FixtureLevelDirectory());
+    GameObject* summary = FindObjectByName("level summary");
+    ASSERT_NE(summary, nullptr);
+    summary->mMode = 3;
+    const PlaythroughReport report = Run("20 - - -\n900 D - -");
+    EXPECT_TRUE(report.mLevelChangeRequested) << report.Trace();
+    EXPECT_EQ(report.mNextLevel, "Meadow.level");
+    EXPECT_EQ(FindObjectByName("summary board"), nullptr);
+}
+
 TEST(LevelSummaryWords, TimesAndMedals)
 {
     gMedalThresholds = MedalThresholds{};
