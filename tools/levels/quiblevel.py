@@ -206,9 +206,9 @@ class PlayLevel(Level):
         self._add_backgrounds()
         self._add_hud()
         self._add_pause()
-        self._add_summary()
         self._add_camera_walls()
         self.add("music", transform(start[0], start[1], 50, 50), comp("class SoundPlayer", soundName=music))
+        self._add_summary()
 
     def _name(self, kind):
         self._count[kind] = self._count.get(kind, 0) + 1
@@ -277,10 +277,6 @@ class PlayLevel(Level):
                  sprite("Default.png", layer=0, color=(0, 0, 0, 0.55)), mode=3)
         self.add("pause", transform(0, 0, 1, 1),
                  comp("class PauseComponent", m_PauseCogPaths=[Ref("pause shade")], m_offsets=[[0, 0]]))
-
-    def _add_summary(self):
-        # The board an exit shows before the next level: flies, medal and time.
-        self.add("level summary", transform(0, 0, 1, 1), comp("class LevelSummary"))
 
     def _add_camera_walls(self):
         # The camera is stopped only once its view already overlaps a wall (by up
@@ -427,6 +423,10 @@ class PlayLevel(Level):
                  comp("class Door", original_activate=closed, is_active=closed,
                       m_textname="Door on.png", m_textname_off="Door off.png"))
         return name
+
+    def _add_summary(self):
+        # The board an exit shows before the next level: flies, medal and time.
+        self.add("level summary", transform(0, 0, 1, 1), comp("class LevelSummary"))
 
     def exit(self, x, ground_top, level_name, size=(200, 400)):
         """The level's exit under an "Exit" sign: touching it shows the level's summary, then moves on to level_name."""
