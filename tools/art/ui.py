@@ -231,21 +231,6 @@ def controls_page(w=1600, h=1000):
     return c.result()
 
 
-def summary_board(w=1300, h=800):
-    """The end-of-level summary: a plain parchment board; the game writes the text."""
-    return board(w, h).result()
-
-
-def credits_panel(w=1760, h=1600):
-    """A calm dark panel behind the credits' column, taller than the screen so
-    its ends never show: no line is read against trees or sky."""
-    c = Canvas(w, h, ss=1)
-    c.flat([R(0, 0, w, h, 60)], (30, 24, 20, 255))
-    c.flat([R(12, 0, w - 12, h, 52)], (120, 86, 52, 255))
-    c.flat([R(20, 0, w - 20, h, 46)], (48, 38, 30, 255))
-    return c.result()
-
-
 def options_base(w=1400, h=900):
     c = board(w, h, title="Options")
     c.text(w / 2, 230, "Display", 52, INK)
@@ -317,6 +302,4 @@ def build(out):
     res["Logo.png"] = logo()
     res["Title.png"] = title()
     res["Credits.png"] = credits()
-    res["Summary board.png"] = summary_board()
-    res["Credits panel.png"] = credits_panel()
     return res

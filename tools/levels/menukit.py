@@ -21,7 +21,6 @@ SIZES = {
     "Logo.png": (1200, 520),
     "Title.png": (1400, 560),
     "Credits.png": (1600, 2083),
-    "Credits panel.png": (1760, 1600),
     "basemenuresu2.png": (1400, 900),
     "Play.png": (420, 150),
     "Options.png": (420, 130),

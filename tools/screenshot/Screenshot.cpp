@@ -5,11 +5,9 @@
 // a 1280 x 720 X server from the repository root.
 //
 // A click at a world point (for a menu, whose camera stays at the origin) can
-// open a dialog half-way through; "exit" instead puts the player on the
-// level's first exit half-way through, to show what reaching it looks like.
+// open a dialog half-way through.
 //
 // Usage: xvfb-run -a -s "-screen 0 1280x720x24" screenshot "menu tesk.level" "docs/screenshots/menu tesk.png" [seconds [X Y]]
-//        xvfb-run -a -s "-screen 0 1280x720x24" screenshot Tutorial.level "docs/screenshots/Tutorial exit.png" 3 exit
 #include "Engine/Audio/AudioBackend.h"
 #include "Engine/Audio/RecordingAudio.h"
 #include "Engine/Core/Application.h"
@@ -31,26 +29,6 @@
 #include <memory>
 #include <string>
 
-namespace
-{
-// Moves the player onto the first level exit; false when there is none or no player.
-bool PutPlayerOnExit()
-{
-    GameObject* player = FindObjectByName("player");
-    if (!player || !player->mTransform)
-        return false;
-    for (const auto& object : GameObjectManager::Instance().mObjects)
-        if (object->mAlive && object->mTransform && object->GetComponent<LevelChanger>())
-        {
-            player->mTransform->mPosition = object->mTransform->mPosition;
-            if (auto* body = player->GetComponent<RigidBody>())
-                body->mVelocity = {0.0f, 0.0f};
-            return true;
-        }
-    return false;
-}
-}
-
 int main(int argc, char** argv)
 {
     if (argc < 3)
@@ -62,8 +40,7 @@ int main(int argc, char** argv)
     const std::string output = argv[2];
     const double seconds = argc > 3 ? std::atof(argv[3]) : 3.0;
     const int frames = seconds > 0.0 ? static_cast<int>(seconds * 60.0) : 1;
-    const bool toExit = argc > 4 && std::string(argv[4]) == "exit";
-    const bool click = !toExit && argc > 5;
+    const bool click = argc > 5;
     const float clickX = click ? static_cast<float>(std::atof(argv[4])) : 0.0f;
     const float clickY = click ? static_cast<float>(std::atof(argv[5])) : 0.0f;
 
@@ -88,8 +65,6 @@ int main(int argc, char** argv)
     FramePixels frame;
     for (int i = 0; i < frames; ++i)
     {
-        if (toExit && i == frames / 2 && !PutPlayerOnExit())
-            std::fprintf(stderr, "screenshot: %s has no player or no exit\n", level.c_str());
         if (click && (i == frames / 2 || i == frames / 2 + 1))
         {
             // The menu's view fills the 16:9 rectangle of the window, bars aside.
@@ -104,6 +79,24 @@ int main(int argc, char** argv)
                 const Application& app = Application::Instance();
                 frame = ReadFramePixels(static_cast<int>(app.mClientWidth), static_cast<int>(app.mClientHeight));
             };
+        // "exit" after the seconds puts the player on the level's first exit half-way
+        // through, to show what reaching it looks like (the level's summary).
+        if (argc == 5 && std::string(argv[4]) == "exit" && i == frames / 2)
+        {
+            GameObject* player = FindObjectByName("player");
+            bool placed = false;
+            for (const auto& object : GameObjectManager::Instance().mObjects)
+                if (!placed && player && player->mTransform && object->mAlive && object->mTransform &&
+                    object->GetComponent<LevelChanger>())
+                {
+                    player->mTransform->mPosition = object->mTransform->mPosition;
+                    if (auto* body = player->GetComponent<RigidBody>())
+                        body->mVelocity = {0.0f, 0.0f};
+                    placed = true;
+                }
+            if (!placed)
+                std::fprintf(stderr, "screenshot: %s has no player or no exit\n", level.c_str());
+        }
         if (!RunFrame())
             break;
         graphics.SetClearColor(kClearColor);

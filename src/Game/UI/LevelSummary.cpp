@@ -26,11 +26,11 @@ LevelSummary* sCurrent = nullptr;
 
 constexpr int kSpace = 32;
 constexpr int kEnter = 13;
-// Above the HUD (1800), below the pause shade and menu (1900 and up), so a
-// pause opened over the summary still reads.
-constexpr float kShadeZ = 1850.0f;
-constexpr float kBoardZ = 1860.0f;
-constexpr float kTextZ = 1870.0f;
+// Under the pause shade and pages (1300 and up), so a pause opened over the
+// summary still reads, and under the HUD in its corners, which stays bright.
+constexpr float kShadeZ = 1200.0f;
+constexpr float kBoardZ = 1210.0f;
+constexpr float kTextZ = 1220.0f;
 // The board drops in from this far above its place, over kDropSeconds.
 constexpr float kDropHeight = 900.0f;
 constexpr float kDropSeconds = 0.35f;

@@ -19,9 +19,9 @@ const char* const kTestTypes[] = {"class Test", "class TestPatherino"};
 // and a left click meant for the tongue would press a window, volume or
 // level button.
 const char* const kMenuOnlyTypes[] = {
+    "class CreditsEnding",
     "class ChangeLevelButton", "class Confirmation",     "class FScreenButton",  "class WindowedButton",
-    "class CreditsComponent",  "class LogoTimeLapse",    "class ResolutionButton", "class VolumeButton",
-    "class CreditsEnding"};
+    "class CreditsComponent",  "class LogoTimeLapse",    "class ResolutionButton", "class VolumeButton"};
 
 Json::Value ReadJson(const std::string& path)
 {
