@@ -155,6 +155,20 @@ def death_tune():
     return fade_edges(normalize(out, 0.6), 20)
 
 
+def exit_chime():
+    # a bright rising arpeggio that rings out: the level is done
+    seq = [(72, 0.11), (76, 0.11), (79, 0.11), (84, 0.9)]
+    total = sum(d for _, d in seq) + 0.5
+    out = np.zeros(int(total * RATE))
+    pos = 0.0
+    for n, d in seq:
+        s = pluck(note_hz(n), d + 0.4, bright=0.35, decay=3.5)
+        i = int(pos * RATE)
+        out[i:i + len(s)] += s[:len(out) - i]
+        pos += d
+    return fade_edges(normalize(out, 0.6), 20)
+
+
 def steps_loop(sec, hits, seed, f0, f1, decay, cut, amp):
     buf = np.zeros(int(sec * RATE))
     rng = random.Random(seed)
@@ -255,6 +269,7 @@ def build():
         "LANDING.wav": landing(),
         "damage.wav": damage(),
         "MUSICA MUERTE.wav": death_tune(),
+        "EXIT CHIME.wav": exit_chime(),
         "CAMINARBLOQUE.wav": walk_loop(),
         "CAMINAPAREDLOOP.wav": wall_loop(),
         "PASOS OVEJA.wav": hooves_loop(),

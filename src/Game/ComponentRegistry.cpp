@@ -53,7 +53,9 @@
 #include "Game/UI/AlphaReducer.h"
 #include "Game/UI/Confirmation.h"
 #include "Game/UI/CreditsComponent.h"
+#include "Game/UI/CreditsEnding.h"
 #include "Game/UI/HUDManager.h"
+#include "Game/UI/LevelSummary.h"
 #include "Game/UI/LogoTimeLapse.h"
 #include "Game/UI/MenuButtons.h"
 #include "Game/UI/PauseComponent.h"
@@ -129,4 +131,6 @@ void RegisterAllComponents()
     factory.Register<VolumeButton>("class VolumeButton");
     factory.Register<VolumeMeter>("class VolumeMeter");
     factory.Register<TriggerDespawn>("class TriggerDespawn");
+    factory.Register<LevelSummary>("class LevelSummary");
+    factory.Register<CreditsEnding>("class CreditsEnding");
 }

@@ -14,6 +14,7 @@
 #include "Game/ComponentRegistry.h"
 #include "Game/HeadlessStart.h"
 #include "Game/UI/HUDManager.h"
+#include "Game/UI/LevelSummary.h"
 #include "Support/VirtualController.h"
 
 #include <cctype>
@@ -118,6 +119,12 @@ int HudCount()
             return tens < 0 || units < 0 ? -1 : tens * 10 + units;
         }
     return -1;
+}
+
+bool SummaryShowing()
+{
+    const LevelSummary* summary = LevelSummary::Current();
+    return summary && summary->IsShowing();
 }
 
 // Seen in the frame's late update, after every request and before the level
@@ -386,6 +393,13 @@ PlaythroughReport PlaythroughFixture::Play(const PlaythroughScript& script)
         if (report.mLevelChangeRequested)
             break;
         report.mTrace.push_back(Describe(report.mFrames, step));
+    }
+    // A script that ends on the exit's summary waits it out, as a player who presses nothing would.
+    while (mWaitOutSummary && !report.mLevelChangeRequested && SummaryShowing() && report.mWaitedOnSummary < 1200)
+    {
+        Step();
+        ++report.mWaitedOnSummary;
+        ++report.mFrames;
     }
     if (!report.mLevelChangeRequested)
     {

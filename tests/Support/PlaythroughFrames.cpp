@@ -19,6 +19,7 @@
 #include "Game/LevelObjects/TrapDoor.h"
 #include "Game/Player/Checkpoint.h"
 #include "Game/UI/HUDManager.h"
+#include "Game/UI/LevelSummary.h"
 #include "Support/FrameChecks.h"
 #include "Support/GLFixture.h"
 
@@ -241,6 +242,14 @@ private:
         if (gGamePaused && !mPaused)
             Add(FrameMoment::Pause, kPauseDelay, "pause", nullptr);
         mPaused = gGamePaused;
+        // The exit is the frame its summary starts (the board drops in over the player
+        // after it), or the frame a level without one asks for the next level.
+        const LevelSummary* summary = LevelSummary::Current();
+        if (!mExitSeen && summary && summary->IsShowing())
+        {
+            mExitSeen = true;
+            Add(FrameMoment::Exit, 0, "exit to " + summary->mNextLevel, nullptr);
+        }
         if (LevelManager::Instance().mPending && !mExitSeen)
         {
             mExitSeen = true;

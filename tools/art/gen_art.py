@@ -13,6 +13,7 @@ from PIL import Image  # noqa: E402
 
 import backgrounds  # noqa: E402
 import enemies  # noqa: E402
+import ending  # noqa: E402
 import objects  # noqa: E402
 import player  # noqa: E402
 import ui  # noqa: E402
@@ -89,6 +90,7 @@ def _run(job):
         "objects": lambda: objects.build(None),
         "ui": lambda: ui.build(None),
         "bg": lambda: backgrounds.build(None),
+        "ending": lambda: ending.build(None),
     }[kind]()
 
 
@@ -103,7 +105,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     jobs = [("player", s) for s in player.sheet_table()]
     jobs += [("enemies", i) for i in range(len(enemies.PARTS))]
-    jobs += [("player_extras", None), ("objects", None), ("ui", None), ("bg", None)]
+    jobs += [("player_extras", None), ("objects", None), ("ui", None), ("bg", None), ("ending", None)]
     # the slow ones first so the pool stays busy
     jobs.sort(key=lambda j: 0 if j[0] in ("enemies", "bg", "ui") else 1)
     res = {"Default.png": default_png()}

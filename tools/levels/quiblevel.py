@@ -14,7 +14,7 @@ Usage:
     lvl.save("Data/Levels/Example.level")
 
 Play levels start from the scaffold, which brings the player, its heads, the
-cameras with parallax backgrounds, the HUD, the pause menu, the camera walls
+cameras with parallax backgrounds, the HUD, the pause menu, the exit's summary, the camera walls
 and the music; the helpers below add tiles, checkpoints, flies and exits:
     lvl = play_level(8000, 2400, "MUSIC LEVEL1.wav", start=(1500, 390))
     lvl.ground(0, 8000, top=300)
@@ -209,6 +209,7 @@ class PlayLevel(Level):
         self._add_pause()
         self._add_camera_walls()
         self.add("music", transform(start[0], start[1], 50, 50), comp("class SoundPlayer", soundName=music))
+        self._add_summary()
 
     def _name(self, kind):
         self._count[kind] = self._count.get(kind, 0) + 1
@@ -499,8 +500,12 @@ class PlayLevel(Level):
                       m_textname="Door on.png", m_textname_off="Door off.png"))
         return name
 
+    def _add_summary(self):
+        # The board an exit shows before the next level: flies, medal and time.
+        self.add("level summary", transform(0, 0, 1, 1), comp("class LevelSummary"))
+
     def exit(self, x, ground_top, level_name, size=(200, 400)):
-        """The level's exit under an "Exit" sign: touching it moves on to level_name."""
+        """The level's exit under an "Exit" sign: touching it shows the level's summary, then moves on to level_name."""
         name = self._name("exit")
         self.add(name, transform(x, ground_top + size[1] / 2, size[0], size[1]),
                  collider(ZONE, ghost=True),

@@ -19,8 +19,12 @@
 #include "Engine/Graphics/FrameCapture.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/Letterbox.h"
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/Clock.h"
 #include "Game/ComponentRegistry.h"
+#include "Game/LevelObjects/LevelChanger.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +105,24 @@ int main(int argc, char** argv)
                 const Application& app = Application::Instance();
                 frame = ReadFramePixels(static_cast<int>(app.mClientWidth), static_cast<int>(app.mClientHeight));
             };
+        // "exit" after the seconds puts the player on the level's first exit half-way
+        // through, to show what reaching it looks like (the level's summary).
+        if (argc == 5 && std::string(argv[4]) == "exit" && i == frames / 2)
+        {
+            GameObject* player = FindObjectByName("player");
+            bool placed = false;
+            for (const auto& object : GameObjectManager::Instance().mObjects)
+                if (!placed && player && player->mTransform && object->mAlive && object->mTransform &&
+                    object->GetComponent<LevelChanger>())
+                {
+                    player->mTransform->mPosition = object->mTransform->mPosition;
+                    if (auto* body = player->GetComponent<RigidBody>())
+                        body->mVelocity = {0.0f, 0.0f};
+                    placed = true;
+                }
+            if (!placed)
+                std::fprintf(stderr, "screenshot: %s has no player or no exit\n", level.c_str());
+        }
         if (!RunFrame())
             break;
         graphics.SetClearColor(kClearColor);
