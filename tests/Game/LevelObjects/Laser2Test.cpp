@@ -68,7 +68,7 @@ TEST_F(Laser2Test, WarnsHarmlesslyBeforeItComesOn)
     {
         std::set<float> alphas;
         float warned = 0.0f;
-        while (!laser->mOn)
+        for (int frame = 0; !laser->mOn && frame < 120; ++frame)
         {
             const float dt = Frame();
             t += dt;
@@ -110,7 +110,7 @@ TEST_P(Laser2WarnedTest, StepOutDuringTheWarningOrBeBurnt)
 {
     Laser2* laser = MakeBeam();
     auto* respawns = GameObjectManager::Instance().CreateObject("listener", true)->AddComponent<RespawnListener>();
-    while (!laser->mWarning)
+    for (int frame = 0; !laser->mWarning && frame < 700; ++frame)
         Frame();
     Place({3000, 90});
     Steps(10);
@@ -118,7 +118,7 @@ TEST_P(Laser2WarnedTest, StepOutDuringTheWarningOrBeBurnt)
     ASSERT_EQ(respawns->mCalls, 0);
     if (GetParam().mStepsOut)
         Place({2800, 90});
-    while (!laser->mOn)
+    for (int frame = 0; !laser->mOn && frame < 60; ++frame)
         Frame();
     Steps(3);
     EXPECT_EQ(respawns->mCalls, GetParam().mStepsOut ? 0 : 1);
