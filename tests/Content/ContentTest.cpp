@@ -76,7 +76,8 @@ namespace
         "HUD_bronce_medal.png", "HUD_silver_medal.png", "HUD_gold_medal.png",
     };
     const char* kRequiredSounds[] = {"LANDING.wav", "damage.wav", "MUSICA MUERTE.wav", "CAMINARBLOQUE.wav",
-                                     "CAMINAPAREDLOOP.wav", "PASOS OVEJA.wav", "VAPOR LOOP.wav"};
+                                     "CAMINAPAREDLOOP.wav", "PASOS OVEJA.wav", "VAPOR LOOP.wav",
+                                     "LASER WARNING.wav", "WOLF CATCH.wav"};
     const char* kRequiredArchetypes[] = {"DeadPlayer.archetype", "DeadPlayerGloves.archetype",
                                          "CamoulageFly.archetype"};
 
