@@ -85,6 +85,8 @@ def _run(job):
         return player.build_sheet(arg)
     if kind == "enemies":
         return enemies.build_part(arg)
+    if kind == "bgset":
+        return backgrounds.build_level_set(arg)
     return {
         "player_extras": player.build_extras,
         "objects": lambda: objects.build(None),
@@ -106,8 +108,9 @@ def main():
     jobs = [("player", s) for s in player.sheet_table()]
     jobs += [("enemies", i) for i in range(len(enemies.PARTS))]
     jobs += [("player_extras", None), ("objects", None), ("ui", None), ("bg", None), ("ending", None)]
+    jobs += [("bgset", name) for name in backgrounds.LEVEL_SETS]
     # the slow ones first so the pool stays busy
-    jobs.sort(key=lambda j: 0 if j[0] in ("enemies", "bg", "ui") else 1)
+    jobs.sort(key=lambda j: 0 if j[0] in ("enemies", "bg", "bgset", "ui") else 1)
     res = {"Default.png": default_png()}
     with Pool(min(len(jobs), os.cpu_count() or 2)) as pool:
         for part in pool.imap_unordered(_run, jobs):

@@ -28,7 +28,7 @@ UP = 1250         # plateau top
 CEILING = 2100    # underside of the ceiling over the sheep meadow
 W, H = 14200, 3000
 
-lvl = play_level(W, H, "MUSIC LEVEL1.wav", start=(1450, G + 90), gloves=True)
+lvl = play_level(W, H, "MUSIC LEVEL1.wav", start=(1450, G + 90), gloves=True, backdrop="meadow")
 lvl.wall(0, 300, G, H, climbable=False)
 
 

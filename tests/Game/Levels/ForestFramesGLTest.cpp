@@ -28,7 +28,7 @@ TEST_F(ForestFramesGLTest, RecordedRunAndDeathsShowWhatThePlayerMustSee)
         {"laser", {3300.0f, 890.0f}, "20 - - -\n60 D - -\n260 - - -"},
         // The beam is on for the first 4 s after the load.
         {"flashing beam", {5800.0f, 890.0f}, "20 - - -\n80 D - -\n60 - - -"},
-        {"wolf", {7900.0f, 890.0f}, "20 - - -\n60 D - -\n240 - - -"},
+        {"wolf", {7900.0f, 890.0f}, "20 - - -\n60 D - -\n320 - - -"},
     };
     for (const auto& death : deaths)
     {
