@@ -4,7 +4,9 @@
 // Usage: quib                 play
 //        quib --frames N      run N frames, print the level and its object count, quit
 //                             (message boxes go to standard error: nothing waits for a click)
+//        quib --level FILE    start at that level file (any path) instead of the logo
 #include "Editor/DebugUi.h"
+#include "Editor/EditMode.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Globals.h"
@@ -18,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -35,27 +38,41 @@ public:
     }
 };
 
-// 0 for "play"; -1 when the arguments make no sense.
-long FrameLimit(int argc, char** argv)
+// 0 for "play"; -1 when the arguments make no sense. --level FILE may come with it.
+long FrameLimit(int argc, char** argv, std::string& level)
 {
-    if (argc == 1)
-        return 0;
-    if (argc != 3 || std::strcmp(argv[1], "--frames") != 0)
-        return -1;
-    char* end = nullptr;
-    const long frames = std::strtol(argv[2], &end, 10);
-    return end && *end == '\0' && frames > 0 && frames <= 1'000'000 ? frames : -1;
+    long frames = 0;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (i + 1 < argc && std::strcmp(argv[i], "--level") == 0 && level.empty())
+        {
+            level = argv[++i];
+            continue;
+        }
+        if (i + 1 >= argc || std::strcmp(argv[i], "--frames") != 0 || frames != 0)
+            return -1;
+        char* end = nullptr;
+        frames = std::strtol(argv[++i], &end, 10);
+        if (!end || *end != '\0' || frames <= 0 || frames > 1'000'000)
+            return -1;
+    }
+    return frames;
 }
 }
 
 int main(int argc, char** argv)
 {
-    const long frameLimit = FrameLimit(argc, argv);
+    std::string level;
+    const long frameLimit = FrameLimit(argc, argv, level);
     if (frameLimit < 0)
     {
-        std::fprintf(stderr, "usage: quib [--frames N]   (N from 1 to 1000000)\n");
+        std::fprintf(stderr, "usage: quib [--frames N] [--level FILE]   (N from 1 to 1000000)\n");
         return 2;
     }
+    // The level's path is the caller's, so it is made absolute before the content directory becomes current.
+    std::error_code pathError;
+    const std::filesystem::path levelPath =
+        level.empty() ? std::filesystem::path() : std::filesystem::absolute(level, pathError);
     SetWorkingDirectoryToProgram();
     static SdlMessageBoxes windowBoxes;
     static StderrMessageBoxes textBoxes;
@@ -66,6 +83,12 @@ int main(int argc, char** argv)
     StartUpOptions options;
     options.hooks.registerAllComponents = &RegisterAllComponents;
     options.hooks.setUpDebugEditor = &SetUpDebugEditor;
+    options.hooks.levelEditorFrame = &LevelEditorFrame;
+    if (!levelPath.empty())
+    {
+        options.firstLevel = levelPath.filename().string();
+        options.firstLevelDirectory = levelPath.parent_path().string() + "/";
+    }
     StartUp(options);
     bool running = true;
     for (long frame = 1; running; ++frame)

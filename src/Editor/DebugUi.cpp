@@ -1,6 +1,7 @@
 #include "Editor/DebugUi.h"
 
 #include "Editor/CheatWindow.h"
+#include "Editor/EditMode.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
@@ -82,6 +83,7 @@ void DebugUiFrame()
     ImGui::NewFrame();
     if (gShowDebugEditor && gDrawCheatWindow)
         gDrawCheatWindow();
+    DrawLevelEditor();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

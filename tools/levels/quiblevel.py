@@ -133,8 +133,33 @@ class Level:
 
     def save(self, path):
         with open(path, "w") as f:
-            json.dump(self.to_json(), f, indent=1)
+            json.dump(canonical(self.to_json()), f, indent=1)
             f.write("\n")
+
+
+# The key order the game's level editor saves in, so that a level saved there
+# and one made here differ only where their contents do.
+_LEADING_KEYS = {"root": ["objects"], "object": ["Name", "ID", "Mode", "components"],
+                 "component": ["Type", "data", "ID"]}
+
+
+def canonical(value, role="root"):
+    if isinstance(value, list):
+        child = {"objects": "object", "components": "component"}.get(role, "plain")
+        return [canonical(v, child) for v in value]
+    if not isinstance(value, dict):
+        return value
+    lead = [k for k in _LEADING_KEYS.get(role, []) if k in value]
+    keys = lead + sorted(k for k in value if k not in lead)
+    out = {}
+    for key in keys:
+        child = "plain"
+        if role == "root" and key == "objects":
+            child = "objects"
+        elif role == "object" and key == "components":
+            child = "components"
+        out[key] = canonical(value[key], child)
+    return out
 
 
 # Sizes in world units; one texture pixel is one world unit.

@@ -19,8 +19,14 @@
 
 #include <memory>
 
+namespace
+{
+bool (*gLevelEditorFrame)() = nullptr;
+}
+
 void StartUp(const StartUpOptions& options)
 {
+    gLevelEditorFrame = options.hooks.levelEditorFrame;
     if (options.hooks.registerAllComponents)
         options.hooks.registerAllComponents();
     if (options.headless)
@@ -104,6 +110,15 @@ bool RunSimulationStep(bool lastStep)
     objects.RemoveDead();
     return false;
 }
+
+// A frame while the level editor holds the level: drawn, nothing simulated.
+void RunHeldStep()
+{
+    if (!gWindowMinimized)
+        GraphicsSystem::Instance().RenderFrame();
+    UpdateSound();
+    GraphicsSystem::Instance().RemoveDeadRenderables();
+}
 }
 
 bool RunFrame()
@@ -118,14 +133,18 @@ bool RunFrame()
     PollGamepads();
     input.Update();
     PumpWindowEvents();
-    if (levels.mCurrentLevel)
+    const bool held = gLevelEditorFrame && gLevelEditorFrame();
+    if (levels.mCurrentLevel && !held)
         levels.mCurrentLevel->Update();
     if (input.IsTriggered('T'))
         gShowDebugEditor = !gShowDebugEditor;
     HandleDesignerKeys();
-    for (int step = 1; !RunSimulationStep(step == steps); ++step)
-        // A press acts once per frame, however many steps the frame runs.
-        input.SpendTriggers();
+    if (held)
+        RunHeldStep();
+    else
+        for (int step = 1; !RunSimulationStep(step == steps); ++step)
+            // A press acts once per frame, however many steps the frame runs.
+            input.SpendTriggers();
     levels.ProcessLevelChange();
     // Loading took real time, not game time.
     if (gLevelJustChanged)

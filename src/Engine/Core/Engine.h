@@ -21,8 +21,8 @@
 // current level from disk (the change happens at the end of the frame, as
 // any level change), F12 saves the frame as a PNG (Screenshot.h).
 //
-// The engine never includes game code: the program passes its component
-// registration and debug-window set-up as hooks.
+// The engine never includes game or editor code: the program passes its
+// component registration, debug-window set-up and level editor as hooks.
 //
 // Usage: StartUp(options); while (RunFrame()) {} ShutDown();
 #pragma once
@@ -33,6 +33,10 @@ struct GameHooks
 {
     void (*registerAllComponents)() = nullptr;
     void (*setUpDebugEditor)() = nullptr;
+    // Once a frame, after input: the level editor's turn. While it returns
+    // true the level is held: no level update, collision step, Update or
+    // LateUpdate runs; the frame is still drawn and dead objects still go.
+    bool (*levelEditorFrame)() = nullptr;
 };
 
 struct StartUpOptions

@@ -1,0 +1,514 @@
+#include "Editor/LevelDocument.h"
+
+#include "Editor/LevelJson.h"
+#include "Engine/Levels/JsonFile.h"
+#include "Engine/Objects/ComponentFactory.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace
+{
+const Json::Value& NullValue()
+{
+    static const Json::Value null;
+    return null;
+}
+
+const Json::Value& Get(const Json::Value& value, const char* key)
+{
+    if (!value.isObject())
+        return NullValue();
+    const Json::Value* found = value.find(key, key + std::char_traits<char>::length(key));
+    return found ? *found : NullValue();
+}
+
+float Element(const Json::Value& array, Json::ArrayIndex i)
+{
+    return array.isArray() && i < array.size() && array[i].isNumeric() ? array[i].asFloat() : 0.0f;
+}
+
+bool HasComponent(const Json::Value& node, const std::string& type)
+{
+    const Json::Value& components = Get(node, "components");
+    if (!components.isArray() && !components.isObject())
+        return false;
+    for (const Json::Value& entry : components)
+        if (Get(entry, "Type").isString() && Get(entry, "Type").asString() == type)
+            return true;
+    return false;
+}
+
+// The layer the object draws in: its first component that names one; 1 when none does.
+int DrawLayer(const Json::Value& node)
+{
+    const Json::Value& components = Get(node, "components");
+    if (components.isArray() || components.isObject())
+        for (const Json::Value& entry : components)
+        {
+            const Json::Value& layer = Get(Get(entry, "data"), "mLayer");
+            if (layer.isNumeric() && Get(entry, "Type").asString() != "class Graphics::Camera")
+                return layer.asInt();
+        }
+    return 1;
+}
+
+void CollectIds(const Json::Value& root, uint64_t& highest)
+{
+    const Json::Value& objects = Get(root, "objects");
+    if (!objects.isArray() && !objects.isObject())
+        return;
+    for (const Json::Value& node : objects)
+    {
+        if (Get(node, "ID").isUInt64())
+            highest = std::max(highest, Get(node, "ID").asUInt64());
+        const Json::Value& components = Get(node, "components");
+        if (components.isArray() || components.isObject())
+            for (const Json::Value& entry : components)
+                if (Get(entry, "ID").isUInt64())
+                    highest = std::max(highest, Get(entry, "ID").asUInt64());
+    }
+}
+
+void GiveFreshIds(Json::Value& node, uint64_t& next)
+{
+    node["ID"] = IdValue(next++);
+    Json::Value& components = node["components"];
+    if (components.isArray() || components.isObject())
+        for (Json::Value& entry : components)
+            if (entry.isObject())
+                entry["ID"] = IdValue(next++);
+}
+}
+
+Json::Value IdValue(uint64_t id)
+{
+    return id <= static_cast<uint64_t>(INT64_MAX) ? Json::Value(static_cast<Json::Int64>(id))
+                                                 : Json::Value(static_cast<Json::UInt64>(id));
+}
+
+Json::Value NumberLike(const Json::Value& old, double value)
+{
+    const bool whole = std::isfinite(value) && std::floor(value) == value && std::fabs(value) < 9.0e15;
+    if (whole && (old.type() == Json::intValue || old.type() == Json::uintValue))
+        return Json::Value(static_cast<Json::Int64>(value));
+    return Json::Value(value);
+}
+
+bool LevelDocument::Open(const std::string& path, std::string* why)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        if (why)
+            *why = path + ": cannot be read";
+        Reset(Json::Value(Json::objectValue), path);
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    Json::Value root = ParseJsonText(text.str(), path);
+    const bool ok = root.isObject();
+    if (!ok && why)
+        *why = path + ": not a level (its root is not a JSON object)";
+    Reset(ok ? std::move(root) : Json::Value(Json::objectValue), path);
+    return ok;
+}
+
+void LevelDocument::Reset(Json::Value root, std::string path)
+{
+    mRoot = std::move(root);
+    if (!mRoot.isObject())
+        mRoot = Json::Value(Json::objectValue);
+    mPath = std::move(path);
+    mSelection.clear();
+    mUndo.clear();
+    mRedo.clear();
+    mLastMergeKey.clear();
+    mRevision = mNextRevision++;
+    mSavedRevision = mRevision;
+}
+
+size_t LevelDocument::ObjectCount() const
+{
+    const Json::Value& objects = Get(mRoot, "objects");
+    return objects.isArray() ? objects.size() : 0;
+}
+
+const Json::Value& LevelDocument::Object(size_t index) const
+{
+    const Json::Value& objects = Get(mRoot, "objects");
+    if (!objects.isArray() || index >= objects.size())
+        return NullValue();
+    return objects[static_cast<Json::ArrayIndex>(index)];
+}
+
+std::string LevelDocument::Label(size_t index) const
+{
+    const Json::Value& node = Object(index);
+    const Json::Value& name = Get(node, "Name");
+    const Json::Value& id = Get(node, "ID");
+    return (name.isString() ? name.asString() : std::string()) + " (ID " +
+           (id.isUInt64() ? std::to_string(id.asUInt64()) : std::string("0")) + ")";
+}
+
+Json::Value* LevelDocument::MainTransformData(Json::Value& node) const
+{
+    if (!node.isObject() || !node["components"].isArray())
+        return nullptr;
+    for (Json::Value& entry : node["components"])
+        if (entry.isObject() && Get(entry, "Type").isString() && entry["Type"].asString() == "class Transform2D" &&
+            !(Get(Get(entry, "data"), "mIsChild").isBool() && entry["data"]["mIsChild"].asBool()))
+        {
+            if (!entry["data"].isObject())
+                entry["data"] = Json::Value(Json::objectValue);
+            return &entry["data"];
+        }
+    return nullptr;
+}
+
+std::optional<EditorBox> LevelDocument::BoxOf(size_t index) const
+{
+    Json::Value node = Object(index);
+    const Json::Value* data = MainTransformData(node);
+    if (!data)
+        return std::nullopt;
+    const Json::Value& position = Get(*data, "mPosition");
+    const Json::Value& scale = Get(*data, "mScale");
+    const Vec2 p{Element(position, 0), Element(position, 1)};
+    const Vec2 half{std::fabs(Element(scale, 0)) / 2.0f, std::fabs(Element(scale, 1)) / 2.0f};
+    return EditorBox{{p.x - half.x, p.y - half.y}, {p.x + half.x, p.y + half.y}};
+}
+
+bool LevelDocument::IsPickable(size_t index) const
+{
+    const Json::Value& node = Object(index);
+    if (Get(node, "Mode").isNumeric() && Get(node, "Mode").asInt() == 2)
+        return false;
+    if (HasComponent(node, "class Graphics::Camera"))
+        return false;
+    const int layer = DrawLayer(node);
+    return layer == 0 || layer == 1;
+}
+
+std::optional<size_t> LevelDocument::PickAt(const Vec2& world) const
+{
+    std::optional<size_t> best;
+    int bestLayer = 0;
+    double bestZ = 0.0;
+    for (size_t i = 0; i < ObjectCount(); ++i)
+    {
+        if (!IsPickable(i))
+            continue;
+        const std::optional<EditorBox> box = BoxOf(i);
+        if (!box || !box->Contains(world))
+            continue;
+        Json::Value node = Object(i);
+        const Json::Value* data = MainTransformData(node);
+        const double z = data && Get(*data, "mZorder").isNumeric() ? Get(*data, "mZorder").asDouble() : 0.0;
+        const int layer = DrawLayer(Object(i));
+        // Later objects draw over earlier ones of the same layer and z-order.
+        if (!best || layer < bestLayer || (layer == bestLayer && z >= bestZ))
+        {
+            best = i;
+            bestLayer = layer;
+            bestZ = z;
+        }
+    }
+    return best;
+}
+
+std::vector<size_t> LevelDocument::ObjectsInRect(const Vec2& a, const Vec2& b) const
+{
+    const EditorBox area{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    std::vector<size_t> found;
+    for (size_t i = 0; i < ObjectCount(); ++i)
+    {
+        const std::optional<EditorBox> box = BoxOf(i);
+        if (IsPickable(i) && box && area.Contains(box->mMin) && area.Contains(box->mMax))
+            found.push_back(i);
+    }
+    return found;
+}
+
+bool LevelDocument::IsSelected(size_t index) const
+{
+    return std::find(mSelection.begin(), mSelection.end(), index) != mSelection.end();
+}
+
+void LevelDocument::Select(std::optional<size_t> index, bool additive)
+{
+    if (!additive)
+        mSelection.clear();
+    if (!index || *index >= ObjectCount())
+        return;
+    const auto found = std::find(mSelection.begin(), mSelection.end(), *index);
+    if (found != mSelection.end())
+        mSelection.erase(found);
+    else
+        mSelection.push_back(*index);
+}
+
+void LevelDocument::SelectMany(const std::vector<size_t>& indices, bool additive)
+{
+    if (!additive)
+        mSelection.clear();
+    for (size_t index : indices)
+        if (index < ObjectCount() && !IsSelected(index))
+            mSelection.push_back(index);
+}
+
+void LevelDocument::KeepSelectionInRange()
+{
+    const size_t count = ObjectCount();
+    mSelection.erase(std::remove_if(mSelection.begin(), mSelection.end(), [count](size_t i) { return i >= count; }),
+                     mSelection.end());
+}
+
+void LevelDocument::Commit(Json::Value next, const std::string& mergeKey)
+{
+    if (next == mRoot)
+        return;
+    const bool merge = !mergeKey.empty() && mergeKey == mLastMergeKey && !mUndo.empty();
+    if (!merge)
+        mUndo.push_back({std::move(mRoot), mSelection, mRevision});
+    mRoot = std::move(next);
+    mRedo.clear();
+    mLastMergeKey = mergeKey;
+    mRevision = mNextRevision++;
+}
+
+bool LevelDocument::Undo()
+{
+    if (mUndo.empty())
+        return false;
+    mRedo.push_back({std::move(mRoot), mSelection, mRevision});
+    Step step = std::move(mUndo.back());
+    mUndo.pop_back();
+    mRoot = std::move(step.mRoot);
+    mSelection = std::move(step.mSelection);
+    // The same revision as before the edit: undoing back to the saved state is unmodified again.
+    mRevision = step.mRevision;
+    mLastMergeKey.clear();
+    KeepSelectionInRange();
+    return true;
+}
+
+bool LevelDocument::Redo()
+{
+    if (mRedo.empty())
+        return false;
+    mUndo.push_back({std::move(mRoot), mSelection, mRevision});
+    Step step = std::move(mRedo.back());
+    mRedo.pop_back();
+    mRoot = std::move(step.mRoot);
+    mSelection = std::move(step.mSelection);
+    mRevision = step.mRevision;
+    mLastMergeKey.clear();
+    KeepSelectionInRange();
+    return true;
+}
+
+void LevelDocument::MoveSelection(const Vec2& delta, bool snap)
+{
+    if (mSelection.empty())
+        return;
+    Json::Value next = mRoot;
+    for (size_t index : mSelection)
+    {
+        Json::Value* data = MainTransformData(next["objects"][static_cast<Json::ArrayIndex>(index)]);
+        if (!data)
+            continue;
+        Json::Value& position = (*data)["mPosition"];
+        if (!position.isArray())
+            position = Json::Value(Json::arrayValue);
+        for (Json::ArrayIndex axis = 0; axis < 2; ++axis)
+        {
+            const Json::Value old = axis < position.size() ? position[axis] : Json::Value(0);
+            double value = (old.isNumeric() ? old.asDouble() : 0.0) + (axis == 0 ? delta.x : delta.y);
+            if (snap)
+                value = std::round(value / 10.0) * 10.0;
+            else
+                // A float position: keep what the game will read.
+                value = static_cast<double>(static_cast<float>(value));
+            position[axis] = NumberLike(old, value);
+        }
+    }
+    Commit(std::move(next));
+}
+
+void LevelDocument::DeleteSelection()
+{
+    if (mSelection.empty() || !mRoot["objects"].isArray())
+        return;
+    std::vector<size_t> doomed = mSelection;
+    std::sort(doomed.begin(), doomed.end());
+    Json::Value next = mRoot;
+    Json::Value kept(Json::arrayValue);
+    const Json::Value& objects = next["objects"];
+    for (Json::ArrayIndex i = 0; i < objects.size(); ++i)
+        if (!std::binary_search(doomed.begin(), doomed.end(), static_cast<size_t>(i)))
+            kept.append(objects[i]);
+    next["objects"] = std::move(kept);
+    Commit(std::move(next));
+    mSelection.clear();
+}
+
+void LevelDocument::DuplicateSelection()
+{
+    if (mSelection.empty() || !mRoot["objects"].isArray())
+        return;
+    Json::Value next = mRoot;
+    uint64_t id = NextFreeId();
+    std::vector<size_t> copies;
+    for (size_t index : mSelection)
+    {
+        Json::Value copy = next["objects"][static_cast<Json::ArrayIndex>(index)];
+        GiveFreshIds(copy, id);
+        if (Json::Value* data = MainTransformData(copy))
+        {
+            Json::Value& position = (*data)["mPosition"];
+            if (position.isArray() && position.size() >= 2)
+            {
+                position[0] = NumberLike(position[0], position[0].asDouble() + 20.0);
+                position[1] = NumberLike(position[1], position[1].asDouble() - 20.0);
+            }
+        }
+        copies.push_back(next["objects"].size());
+        next["objects"].append(std::move(copy));
+    }
+    Commit(std::move(next));
+    mSelection = copies;
+}
+
+void LevelDocument::SetObjectField(size_t index, const std::string& key, const Json::Value& value)
+{
+    if (index >= ObjectCount())
+        return;
+    Json::Value next = mRoot;
+    next["objects"][static_cast<Json::ArrayIndex>(index)][key] = value;
+    Commit(std::move(next), "object/" + std::to_string(index) + "/" + key);
+}
+
+void LevelDocument::SetProperty(size_t index, size_t component, const std::string& key, const Json::Value& value,
+                                const std::string& mergeKey)
+{
+    const Json::Value& components = Get(Object(index), "components");
+    if (!components.isArray() || component >= components.size())
+        return;
+    Json::Value next = mRoot;
+    Json::Value& entry = next["objects"][static_cast<Json::ArrayIndex>(index)]["components"]
+                            [static_cast<Json::ArrayIndex>(component)];
+    entry["data"][key] = value;
+    Commit(std::move(next), mergeKey.empty() ? std::string() : std::to_string(index) + "/" +
+                                                                   std::to_string(component) + "/" + mergeKey);
+}
+
+void LevelDocument::AddComponent(size_t index, const std::string& type)
+{
+    if (index >= ObjectCount())
+        return;
+    std::unique_ptr<Component> made = ComponentFactory::Instance().CreateComponent(type);
+    if (!made)
+        return;
+    Json::Value entry(Json::objectValue);
+    entry["Type"] = type;
+    entry["data"] = Json::Value(Json::objectValue);
+    made->ToJson(entry["data"]);
+    entry["ID"] = IdValue(NextFreeId());
+    Json::Value next = mRoot;
+    Json::Value& components = next["objects"][static_cast<Json::ArrayIndex>(index)]["components"];
+    if (!components.isArray())
+        components = Json::Value(Json::arrayValue);
+    components.append(std::move(entry));
+    Commit(std::move(next));
+}
+
+void LevelDocument::RemoveComponent(size_t index, size_t component)
+{
+    const Json::Value& components = Get(Object(index), "components");
+    if (!components.isArray() || component >= components.size())
+        return;
+    Json::Value next = mRoot;
+    Json::Value& list = next["objects"][static_cast<Json::ArrayIndex>(index)]["components"];
+    Json::Value removed;
+    list.removeIndex(static_cast<Json::ArrayIndex>(component), &removed);
+    Commit(std::move(next));
+}
+
+Json::Value LevelDocument::EmptyObject()
+{
+    Json::Value node(Json::objectValue);
+    node["Name"] = "GameObject";
+    node["ID"] = 0;
+    node["Mode"] = 0;
+    node["components"] = Json::Value(Json::arrayValue);
+    Json::Value transform(Json::objectValue);
+    transform["Type"] = "class Transform2D";
+    if (std::unique_ptr<Component> made = ComponentFactory::Instance().CreateComponent("class Transform2D"))
+        made->ToJson(transform["data"]);
+    Json::Value scale(Json::arrayValue);
+    scale.append(100);
+    scale.append(100);
+    transform["data"]["mScale"] = scale;
+    transform["ID"] = 0;
+    node["components"].append(transform);
+    return node;
+}
+
+size_t LevelDocument::AddObject(Json::Value node, const Vec2& at)
+{
+    if (!node.isObject())
+        node = EmptyObject();
+    uint64_t id = NextFreeId();
+    GiveFreshIds(node, id);
+    if (Json::Value* data = MainTransformData(node))
+    {
+        Json::Value position(Json::arrayValue);
+        position.append(NumberLike(Json::Value(0), std::round(at.x)));
+        position.append(NumberLike(Json::Value(0), std::round(at.y)));
+        (*data)["mPosition"] = position;
+    }
+    Json::Value next = mRoot;
+    if (!next["objects"].isArray())
+        next["objects"] = Json::Value(Json::arrayValue);
+    const size_t index = next["objects"].size();
+    next["objects"].append(std::move(node));
+    Commit(std::move(next));
+    mSelection = {index};
+    return index;
+}
+
+uint64_t LevelDocument::NextFreeId() const
+{
+    uint64_t highest = 0;
+    CollectIds(mRoot, highest);
+    return highest + 1;
+}
+
+bool LevelDocument::Save(std::string* why)
+{
+    if (mPath.empty())
+    {
+        if (why)
+            *why = "the level has no file yet: use Save as";
+        return false;
+    }
+    if (!SaveLevelJson(mPath, mRoot, why))
+        return false;
+    mSavedRevision = mRevision;
+    return true;
+}
+
+bool LevelDocument::SaveAs(const std::string& path, std::string* why)
+{
+    if (!SaveLevelJson(path, mRoot, why))
+        return false;
+    mPath = path;
+    mSavedRevision = mRevision;
+    return true;
+}
