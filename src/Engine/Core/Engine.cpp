@@ -24,6 +24,8 @@ namespace
 bool (*gLevelEditorFrame)() = nullptr;
 }
 
+void SetLevelEditorHook(bool (*hook)()) { gLevelEditorFrame = hook; }
+
 void StartUp(const StartUpOptions& options)
 {
     gLevelEditorFrame = options.hooks.levelEditorFrame;

@@ -53,6 +53,8 @@ constexpr int kReloadLevelKey = 116;
 constexpr int kScreenshotKey = 123;
 
 void StartUp(const StartUpOptions& options);
+// The levelEditorFrame hook on its own, for tests that start the engine in parts.
+void SetLevelEditorHook(bool (*hook)());
 bool RunFrame();
 // F5 and F12; part of RunFrame.
 void HandleDesignerKeys();
