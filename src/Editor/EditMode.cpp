@@ -62,6 +62,8 @@ struct EditorState
     Vec2 mStartWorld{0.0f, 0.0f};
     Vec2 mWorld{0.0f, 0.0f};
     Vec2 mLastCursor{0.0f, 0.0f};
+    Vec2 mPressCursor{0.0f, 0.0f};
+    std::optional<size_t> mPressed;
     bool mSnap = false;
     std::optional<size_t> mHovered;
     std::string mStatus;
@@ -291,7 +293,10 @@ void HandleMouse()
         {
             const bool shift = input.IsPressed(kShift);
             state.mStartWorld = state.mWorld;
-            if (state.mHovered)
+            state.mPressCursor = cursor;
+            state.mPressed = state.mHovered;
+            // A drawn or selected object moves; elsewhere (a zone included) the drag draws a rectangle.
+            if (state.mHovered && (document.IsDrawn(*state.mHovered) || document.IsSelected(*state.mHovered)))
             {
                 if (shift)
                     document.Select(state.mHovered, true);
@@ -301,11 +306,7 @@ void HandleMouse()
                                                                        : EditorState::Gesture::None;
             }
             else
-            {
-                if (!shift)
-                    document.ClearSelection();
                 state.mGesture = EditorState::Gesture::Rectangle;
-            }
         }
     }
     else if (state.mGesture == EditorState::Gesture::Pan)
@@ -334,7 +335,14 @@ void HandleMouse()
     }
     else if (state.mGesture == EditorState::Gesture::Rectangle && !leftDown)
     {
-        document.SelectMany(document.ObjectsInRect(state.mStartWorld, state.mWorld), input.IsPressed(kShift));
+        const bool shift = input.IsPressed(kShift);
+        const bool click = std::fabs(cursor.x - state.mPressCursor.x) < 4.0f &&
+                           std::fabs(cursor.y - state.mPressCursor.y) < 4.0f;
+        // A click that did not drag selects what it was on (a zone), or clears.
+        if (click)
+            state.mPressed ? document.Select(state.mPressed, shift) : (shift ? void() : document.ClearSelection());
+        else
+            document.SelectMany(document.ObjectsInRect(state.mStartWorld, state.mWorld), shift);
         state.mGesture = EditorState::Gesture::None;
     }
     state.mLastCursor = cursor;

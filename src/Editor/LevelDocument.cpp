@@ -195,9 +195,27 @@ bool LevelDocument::IsPickable(size_t index) const
     return layer == 0 || layer == 1;
 }
 
+bool LevelDocument::IsDrawn(size_t index) const
+{
+    const Json::Value& components = Get(Object(index), "components");
+    if (!components.isArray() && !components.isObject())
+        return false;
+    for (const Json::Value& entry : components)
+    {
+        const std::string type = Get(entry, "Type").isString() ? Get(entry, "Type").asString() : std::string();
+        const Json::Value& visible = Get(Get(entry, "data"), "mIsVisible");
+        if ((type == "class Graphics::Renderable" || type == "class Graphics::AnimComp" ||
+             type == "class Graphics::FontRenderer") &&
+            !(visible.isBool() && !visible.asBool()))
+            return true;
+    }
+    return false;
+}
+
 std::optional<size_t> LevelDocument::PickAt(const Vec2& world) const
 {
     std::optional<size_t> best;
+    bool bestDrawn = false;
     int bestLayer = 0;
     double bestZ = 0.0;
     for (size_t i = 0; i < ObjectCount(); ++i)
@@ -211,10 +229,15 @@ std::optional<size_t> LevelDocument::PickAt(const Vec2& world) const
         const Json::Value* data = MainTransformData(node);
         const double z = data && Get(*data, "mZorder").isNumeric() ? Get(*data, "mZorder").asDouble() : 0.0;
         const int layer = DrawLayer(Object(i));
+        const bool drawn = IsDrawn(i);
         // Later objects draw over earlier ones of the same layer and z-order.
-        if (!best || layer < bestLayer || (layer == bestLayer && z >= bestZ))
+        const bool above = drawn != bestDrawn ? drawn
+                           : layer != bestLayer ? layer < bestLayer
+                                                : z >= bestZ;
+        if (!best || above)
         {
             best = i;
+            bestDrawn = drawn;
             bestLayer = layer;
             bestZ = z;
         }

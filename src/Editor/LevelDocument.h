@@ -12,6 +12,8 @@
 // then 1), then the larger z-order, then the later object; only world
 // objects of the front two layers take part (not screen-space ones, not the
 // cameras, not the backdrops of layers 2 to 4, which move with parallax).
+// Objects that draw nothing (trigger zones, hidden ones) come after every
+// drawn one, so a zone round the player never hides the player.
 //
 // Usage: LevelDocument doc; doc.Open("Data/Levels/Tutorial.level");
 //        doc.Select(doc.PickAt({100, 200}), false); doc.MoveSelection({10, 0}, false);
@@ -51,6 +53,8 @@ public:
 
     std::optional<EditorBox> BoxOf(size_t index) const;
     bool IsPickable(size_t index) const;
+    // Has a sprite, animation or text that is not switched invisible.
+    bool IsDrawn(size_t index) const;
     std::optional<size_t> PickAt(const Vec2& world) const;
     // Pickable objects whose box lies inside the rectangle spanned by the two corners.
     std::vector<size_t> ObjectsInRect(const Vec2& a, const Vec2& b) const;

@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -241,5 +242,45 @@ TEST_F(EditModeGLTest, ScriptedEditsSaveTheExpectedFileAndUndoSavesTheOriginalBy
     EXPECT_EQ(Live("platformA")->mTransform->mPosition, (Vec2{630.0f, 10.0f}));
     Press(SDLK_F2);
     EXPECT_EQ(EditorDocument().ObjectCount(), 2u) << "the document follows the reload";
+}
+
+// A shipped level in edit mode: a rectangle round the player selects it and the
+// heads it carries, not the ground it stands on; they are outlined in the
+// selection's colour and the inspector lists the first one's components.
+TEST_F(EditModeGLTest, PicksThePlayerInAShippedLevelAndOutlinesIt)
+{
+    LevelManager::Instance().RequestLevelChange("Tutorial.level", "Data/Levels/");
+    Frames(3);
+    GameObject* player = Live("player");
+    ASSERT_NE(player, nullptr);
+    Press(SDLK_F2);
+    const Vec2 at = player->mTransform->mPosition;
+    auto [left, top] = Screen(at.x - 120.0f, at.y + 160.0f);
+    auto [right, bottom] = Screen(at.x + 120.0f, at.y - 100.0f);
+    MoveTo(left, top);
+    Button(SDL_BUTTON_LEFT, true, left, top);
+    MoveTo((left + right) / 2, (top + bottom) / 2);
+    MoveTo(right, bottom);
+    Button(SDL_BUTTON_LEFT, false, right, bottom);
+    Frames(1);
+    std::vector<std::string> names;
+    std::string list;
+    for (size_t index : EditorDocument().Selection())
+    {
+        names.push_back(EditorDocument().Object(index)["Name"].asString());
+        list += names.back() + " ";
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "player"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "PlayerHead"), names.end());
+    EXPECT_LE(names.size(), 5u) << list;
+    float rect[4];
+    EXPECT_TRUE(InspectorWidgetRect("0/mPosition", rect));
+    const FramePixels frame = DrawWholeFrame({0.0f, 0.0f, 0.0f, 1.0f});
+    SaveFrame(frame, "EditModeTutorial.png");
+    int outline = 0;
+    for (int py = 0; py < frame.mHeight; ++py)
+        for (int px = 0; px < frame.mWidth; ++px)
+            outline += NearColour(frame.At(px, py), 255, 200, 0, 8) ? 1 : 0;
+    EXPECT_GT(outline, 200) << "the selected player's outline";
 }
 }

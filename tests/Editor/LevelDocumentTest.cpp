@@ -19,16 +19,21 @@ std::string ReadAll(const std::string& path)
     return text.str();
 }
 
-// Three objects: a floor (layer 1, z 1), a crate in front of it (z 5) and a HUD item (screen space).
+// A floor (layer 1, z 1), a crate in front of it (z 5), a HUD item (screen
+// space) and a zone over both that draws nothing.
 const char* kLevel = R"({
  "objects": [
   {"Name": "floor", "ID": 10, "Mode": 0, "components": [
    {"Type": "class Transform2D", "data": {"mAngle": 0.0, "mIsChild": false, "mPosition": [0, 0], "mScale": [400, 100], "mZorder": 1.0, "posX": 0.0, "posY": 0.0}, "ID": 11},
    {"Type": "class Graphics::Renderable", "data": {"mIsVisible": true, "mLayer": 1, "mTextureName": "Default.png", "originalColor": [1.0, 1.0, 1.0, 1.0]}, "ID": 12}]},
   {"Name": "crate", "ID": 20, "Mode": 0, "components": [
-   {"Type": "class Transform2D", "data": {"mAngle": 0.0, "mIsChild": false, "mPosition": [50, 0], "mScale": [50, 50], "mZorder": 5.0, "posX": 0.0, "posY": 0.0}, "ID": 21}]},
+   {"Type": "class Transform2D", "data": {"mAngle": 0.0, "mIsChild": false, "mPosition": [50, 0], "mScale": [50, 50], "mZorder": 5.0, "posX": 0.0, "posY": 0.0}, "ID": 21},
+   {"Type": "class Graphics::AnimComp", "data": {"mLayer": 1}, "ID": 22}]},
   {"Name": "hud", "ID": 30, "Mode": 2, "components": [
-   {"Type": "class Transform2D", "data": {"mAngle": 0.0, "mIsChild": false, "mPosition": [0, 0], "mScale": [1000, 1000], "mZorder": 9.0, "posX": 0.0, "posY": 0.0}, "ID": 31}]}
+   {"Type": "class Transform2D", "data": {"mAngle": 0.0, "mIsChild": false, "mPosition": [0, 0], "mScale": [1000, 1000], "mZorder": 9.0, "posX": 0.0, "posY": 0.0}, "ID": 31}]},
+  {"Name": "zone", "ID": 40, "Mode": 0, "components": [
+   {"Type": "class Transform2D", "data": {"mAngle": 0.0, "mIsChild": false, "mPosition": [0, 0], "mScale": [600, 600], "mZorder": 9.0, "posX": 0.0, "posY": 0.0}, "ID": 41},
+   {"Type": "class Collider", "data": {}, "ID": 42}]}
  ]
 })";
 
@@ -53,9 +58,12 @@ TEST_F(LevelDocumentTest, PicksTheTopmostWorldObjectByDrawingOrder)
 {
     EXPECT_EQ(mDocument.PickAt({50.0f, 0.0f}), std::optional<size_t>(1)) << "the crate's z-order is higher";
     EXPECT_EQ(mDocument.PickAt({-150.0f, 0.0f}), std::optional<size_t>(0));
-    EXPECT_EQ(mDocument.PickAt({-300.0f, 300.0f}), std::nullopt) << "screen-space objects take no part";
+    EXPECT_EQ(mDocument.PickAt({250.0f, 250.0f}), std::optional<size_t>(3)) << "the zone where nothing drawn is";
+    EXPECT_EQ(mDocument.PickAt({-400.0f, 400.0f}), std::nullopt) << "screen-space objects take no part";
     EXPECT_EQ(mDocument.ObjectsInRect({-30.0f, -30.0f}, {80.0f, 30.0f}), std::vector<size_t>{1})
         << "only boxes wholly inside";
+    mDocument.SetProperty(0, 1, "mIsVisible", false);
+    EXPECT_EQ(mDocument.PickAt({-150.0f, 0.0f}), std::optional<size_t>(3)) << "a hidden floor draws nothing";
 }
 
 TEST_F(LevelDocumentTest, SelectionAddsAndTogglesWithShift)
@@ -128,20 +136,22 @@ TEST_F(LevelDocumentTest, DuplicatesAndNewObjectsGetFreshIds)
     mDocument.Select(0, false);
     mDocument.Select(1, true);
     mDocument.DuplicateSelection();
-    ASSERT_EQ(mDocument.ObjectCount(), 5u);
-    EXPECT_EQ(mDocument.Selection(), (std::vector<size_t>{3, 4}));
-    EXPECT_EQ(mDocument.Object(3)["ID"].asUInt64(), 32u);
-    EXPECT_EQ(mDocument.Object(3)["components"][0]["ID"].asUInt64(), 33u);
-    EXPECT_EQ(mDocument.Object(3)["components"][1]["ID"].asUInt64(), 34u);
-    EXPECT_EQ(mDocument.Object(4)["ID"].asUInt64(), 35u);
-    EXPECT_EQ(mDocument.Object(4)["components"][0]["data"]["mPosition"], ParseJsonText("[70, -20]", "p"));
-    mDocument.AddComponent(4, "class Graphics::Renderable");
-    EXPECT_EQ(mDocument.Object(4)["components"][1]["ID"].asUInt64(), 37u);
-    EXPECT_TRUE(mDocument.Object(4)["components"][1]["data"].isMember("mTextureName")) << "every default property";
-    mDocument.AddComponent(4, "class NoSuchThing");
-    EXPECT_EQ(mDocument.Object(4)["components"].size(), 2u);
+    ASSERT_EQ(mDocument.ObjectCount(), 6u);
+    EXPECT_EQ(mDocument.Selection(), (std::vector<size_t>{4, 5}));
+    // The highest ID in the level is 42.
+    EXPECT_EQ(mDocument.Object(4)["ID"].asUInt64(), 43u);
+    EXPECT_EQ(mDocument.Object(4)["components"][0]["ID"].asUInt64(), 44u);
+    EXPECT_EQ(mDocument.Object(4)["components"][1]["ID"].asUInt64(), 45u);
+    EXPECT_EQ(mDocument.Object(5)["ID"].asUInt64(), 46u);
+    EXPECT_EQ(mDocument.Object(5)["components"][0]["data"]["mPosition"], ParseJsonText("[70, -20]", "p"));
+    EXPECT_EQ(mDocument.Object(1)["ID"].asUInt64(), 20u) << "the original keeps its IDs";
+    mDocument.AddComponent(5, "class Graphics::Renderable");
+    EXPECT_EQ(mDocument.Object(5)["components"][2]["ID"].asUInt64(), 49u);
+    EXPECT_TRUE(mDocument.Object(5)["components"][2]["data"].isMember("mTextureName")) << "every default property";
+    mDocument.AddComponent(5, "class NoSuchThing");
+    EXPECT_EQ(mDocument.Object(5)["components"].size(), 3u);
     const size_t added = mDocument.AddObject(LevelDocument::EmptyObject(), {12.4f, -7.6f});
-    EXPECT_EQ(mDocument.Object(added)["ID"].asUInt64(), 38u);
+    EXPECT_EQ(mDocument.Object(added)["ID"].asUInt64(), 50u);
     EXPECT_EQ(mDocument.Object(added)["components"][0]["data"]["mPosition"], ParseJsonText("[12, -8]", "p"));
 }
 
