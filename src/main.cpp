@@ -73,6 +73,11 @@ int main(int argc, char** argv)
     std::error_code pathError;
     const std::filesystem::path levelPath =
         level.empty() ? std::filesystem::path() : std::filesystem::absolute(level, pathError);
+    if (!level.empty() && !std::filesystem::is_regular_file(levelPath, pathError))
+    {
+        std::fprintf(stderr, "quib: no level file %s\n", level.c_str());
+        return 2;
+    }
     SetWorkingDirectoryToProgram();
     static SdlMessageBoxes windowBoxes;
     static StderrMessageBoxes textBoxes;
