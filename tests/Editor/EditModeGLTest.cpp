@@ -1,5 +1,6 @@
 #include "Editor/DebugUi.h"
 #include "Editor/EditMode.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
@@ -143,7 +144,8 @@ protected:
         const float sx = camera->mScreenSize.x / camera->mViewSize.x;
         const float sy = camera->mScreenSize.y / camera->mViewSize.y;
         return {static_cast<int>(std::lround(camera->mScreenOffset.x + (x - camera->mPosition.x + camera->mViewSize.x / 2) * sx)),
-                static_cast<int>(std::lround(720.0f - camera->mScreenOffset.y - camera->mScreenSize.y +
+                static_cast<int>(std::lround(Application::Instance().mClientHeight - camera->mScreenOffset.y -
+                                             camera->mScreenSize.y +
                                              (camera->mPosition.y + camera->mViewSize.y / 2 - y) * sy))};
     }
 
@@ -254,9 +256,14 @@ TEST_F(EditModeGLTest, PicksThePlayerInAShippedLevelAndOutlinesIt)
     GameObject* player = Live("player");
     ASSERT_NE(player, nullptr);
     Press(SDLK_F2);
-    const Vec2 at = player->mTransform->mPosition;
-    auto [left, top] = Screen(at.x - 120.0f, at.y + 160.0f);
-    auto [right, bottom] = Screen(at.x + 120.0f, at.y - 100.0f);
+    // Around the player as the file has it, which is what the editor selects by.
+    std::optional<EditorBox> box;
+    for (size_t i = 0; i < EditorDocument().ObjectCount(); ++i)
+        if (EditorDocument().Object(i)["Name"].asString() == "player")
+            box = EditorDocument().BoxOf(i);
+    ASSERT_TRUE(box);
+    auto [left, top] = Screen(box->mMin.x - 15.0f, box->mMax.y + 70.0f);
+    auto [right, bottom] = Screen(box->mMax.x + 15.0f, box->mMin.y - 10.0f);
     MoveTo(left, top);
     Button(SDL_BUTTON_LEFT, true, left, top);
     MoveTo((left + right) / 2, (top + bottom) / 2);
