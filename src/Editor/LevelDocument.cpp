@@ -292,32 +292,107 @@ void LevelDocument::KeepSelectionInRange()
                      mSelection.end());
 }
 
-void LevelDocument::Commit(Json::Value next, const std::string& mergeKey)
+LevelDocument::Step LevelDocument::Difference(const Json::Value& before, const Json::Value& after)
+{
+    Step step;
+    const Json::Value& oldObjects = Get(before, "objects");
+    const Json::Value& newObjects = Get(after, "objects");
+    bool sameRest = oldObjects.isArray() && newObjects.isArray() && before.size() == after.size();
+    if (sameRest)
+        for (const std::string& key : before.getMemberNames())
+            if (key != "objects" && (!after.isMember(key) || before[key] != after[key]))
+                sameRest = false;
+    if (!sameRest)
+    {
+        step.mWholeRoot = true;
+        step.mBefore = before;
+        step.mAfter = after;
+        return step;
+    }
+    const Json::ArrayIndex n = oldObjects.size();
+    const Json::ArrayIndex m = newObjects.size();
+    Json::ArrayIndex first = 0;
+    while (first < n && first < m && oldObjects[first] == newObjects[first])
+        ++first;
+    Json::ArrayIndex last = 0;
+    while (last < n - first && last < m - first && oldObjects[n - 1 - last] == newObjects[m - 1 - last])
+        ++last;
+    step.mFirst = first;
+    step.mBefore = Json::Value(Json::arrayValue);
+    step.mAfter = Json::Value(Json::arrayValue);
+    for (Json::ArrayIndex i = first; i < n - last; ++i)
+        step.mBefore.append(oldObjects[i]);
+    for (Json::ArrayIndex i = first; i < m - last; ++i)
+        step.mAfter.append(newObjects[i]);
+    return step;
+}
+
+void LevelDocument::Apply(const Step& step, bool forward)
+{
+    const Json::Value& to = forward ? step.mAfter : step.mBefore;
+    if (step.mWholeRoot)
+        mRoot = to;
+    else
+    {
+        const Json::ArrayIndex replaced = (forward ? step.mBefore : step.mAfter).size();
+        Json::Value& objects = mRoot["objects"];
+        Json::Value rebuilt(Json::arrayValue);
+        for (Json::ArrayIndex i = 0; i < step.mFirst; ++i)
+            rebuilt.append(std::move(objects[i]));
+        for (const Json::Value& node : to)
+            rebuilt.append(node);
+        for (Json::ArrayIndex i = step.mFirst + replaced; i < objects.size(); ++i)
+            rebuilt.append(std::move(objects[i]));
+        objects = std::move(rebuilt);
+    }
+    mSelection = forward ? step.mSelectionAfter : step.mSelectionBefore;
+    mRevision = forward ? step.mRevisionAfter : step.mRevisionBefore;
+    mLastMergeKey.clear();
+    KeepSelectionInRange();
+}
+
+void LevelDocument::Commit(Json::Value next, const std::string& mergeKey, const std::vector<size_t>* selection)
 {
     if (next == mRoot)
         return;
     const bool merge = !mergeKey.empty() && mergeKey == mLastMergeKey && !mUndo.empty();
-    if (!merge)
-        mUndo.push_back({std::move(mRoot), mSelection, mRevision});
+    Step step;
+    if (merge)
+    {
+        // One step from the state before the first of the run to the new one.
+        Step previous = std::move(mUndo.back());
+        mUndo.pop_back();
+        Apply(previous, false);
+        step = Difference(mRoot, next);
+        step.mSelectionBefore = previous.mSelectionBefore;
+        step.mRevisionBefore = previous.mRevisionBefore;
+    }
+    else
+    {
+        step = Difference(mRoot, next);
+        step.mSelectionBefore = mSelection;
+        step.mRevisionBefore = mRevision;
+    }
     mRoot = std::move(next);
+    mRevision = mNextRevision++;
+    if (selection)
+        mSelection = *selection;
+    step.mSelectionAfter = mSelection;
+    step.mRevisionAfter = mRevision;
+    mUndo.push_back(std::move(step));
     mRedo.clear();
     mLastMergeKey = mergeKey;
-    mRevision = mNextRevision++;
 }
 
 bool LevelDocument::Undo()
 {
     if (mUndo.empty())
         return false;
-    mRedo.push_back({std::move(mRoot), mSelection, mRevision});
     Step step = std::move(mUndo.back());
     mUndo.pop_back();
-    mRoot = std::move(step.mRoot);
-    mSelection = std::move(step.mSelection);
-    // The same revision as before the edit: undoing back to the saved state is unmodified again.
-    mRevision = step.mRevision;
-    mLastMergeKey.clear();
-    KeepSelectionInRange();
+    // Back to the revision before the edit: undoing to the saved state is unmodified again.
+    Apply(step, false);
+    mRedo.push_back(std::move(step));
     return true;
 }
 
@@ -325,14 +400,10 @@ bool LevelDocument::Redo()
 {
     if (mRedo.empty())
         return false;
-    mUndo.push_back({std::move(mRoot), mSelection, mRevision});
     Step step = std::move(mRedo.back());
     mRedo.pop_back();
-    mRoot = std::move(step.mRoot);
-    mSelection = std::move(step.mSelection);
-    mRevision = step.mRevision;
-    mLastMergeKey.clear();
-    KeepSelectionInRange();
+    Apply(step, true);
+    mUndo.push_back(std::move(step));
     return true;
 }
 
@@ -377,8 +448,8 @@ void LevelDocument::DeleteSelection()
         if (!std::binary_search(doomed.begin(), doomed.end(), static_cast<size_t>(i)))
             kept.append(objects[i]);
     next["objects"] = std::move(kept);
-    Commit(std::move(next));
-    mSelection.clear();
+    const std::vector<size_t> none;
+    Commit(std::move(next), "", &none);
 }
 
 void LevelDocument::DuplicateSelection()
@@ -404,8 +475,7 @@ void LevelDocument::DuplicateSelection()
         copies.push_back(next["objects"].size());
         next["objects"].append(std::move(copy));
     }
-    Commit(std::move(next));
-    mSelection = copies;
+    Commit(std::move(next), "", &copies);
 }
 
 void LevelDocument::SetObjectField(size_t index, const std::string& key, const Json::Value& value)
@@ -501,8 +571,8 @@ size_t LevelDocument::AddObject(Json::Value node, const Vec2& at)
         next["objects"] = Json::Value(Json::arrayValue);
     const size_t index = next["objects"].size();
     next["objects"].append(std::move(node));
-    Commit(std::move(next));
-    mSelection = {index};
+    const std::vector<size_t> added{index};
+    Commit(std::move(next), "", &added);
     return index;
 }
 

@@ -1,9 +1,11 @@
 // LevelDocument: the level editor's model, without any window or GL. It holds
 // the level file's data (the JSON root, as the loader reads it), the
-// selection, and an undo stack of whole roots: every edit replaces the root
-// and keeps the one before, so Undo and Redo restore any edit exactly, back
-// to the level as it was opened. Edits to one field in a row (typing into a
-// number, say) share one undo step when they pass the same merge key.
+// selection, and an undo stack: every edit makes a new root, and the step
+// keeps the run of objects that differs between the two (only the whole root
+// when something beside "objects" changed), so Undo and Redo restore any
+// edit exactly, back to the level as it was opened, without a copy of the
+// level per step. Edits to one field in a row (typing into a number, say)
+// share one undo step when they pass the same merge key.
 //
 // Objects are addressed by their index in "objects" (creation and file
 // order). An object's box is its main transform's (the first Transform2D
@@ -102,16 +104,26 @@ public:
     uint64_t NextFreeId() const;
 
 private:
-    void Commit(Json::Value next, const std::string& mergeKey = "");
+    // selection, when given, is the selection after the edit.
+    void Commit(Json::Value next, const std::string& mergeKey = "", const std::vector<size_t>* selection = nullptr);
     Json::Value* MainTransformData(Json::Value& node) const;
     void KeepSelectionInRange();
 
+    // The objects [mFirst, mFirst + size) of one side replace those of the other.
     struct Step
     {
-        Json::Value mRoot;
-        std::vector<size_t> mSelection;
-        uint64_t mRevision = 0;
+        bool mWholeRoot = false;
+        Json::Value mBefore;  // the old run of objects, or the old root
+        Json::Value mAfter;   // the new run, or the new root
+        Json::ArrayIndex mFirst = 0;
+        std::vector<size_t> mSelectionBefore;
+        std::vector<size_t> mSelectionAfter;
+        uint64_t mRevisionBefore = 0;
+        uint64_t mRevisionAfter = 0;
     };
+    static Step Difference(const Json::Value& before, const Json::Value& after);
+    // Applies the step forward (to after) or backward (to before).
+    void Apply(const Step& step, bool forward);
     Json::Value mRoot{Json::objectValue};
     std::string mPath;
     std::vector<size_t> mSelection;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -117,6 +118,51 @@ TEST_F(LevelDocumentTest, EveryEditUndoesAndRedoesExactly)
     mDocument.Undo();
     mDocument.SetObjectField(0, "Mode", 3);
     EXPECT_FALSE(mDocument.CanRedo()) << "a new edit drops what was undone";
+}
+
+// Steps keep only the run of objects that changed; with equal neighbours the run
+// is ambiguous, so every state on the way back and forth must match exactly.
+TEST_F(LevelDocumentTest, UndoAndRedoPassThroughEveryStateWithEqualNeighbours)
+{
+    Json::Value root = ParseJsonText(kLevel, "test");
+    const Json::Value crate = root["objects"][1];
+    Json::Value objects(Json::arrayValue);
+    for (const Json::Value& node : {crate, crate, root["objects"][0], crate})
+        objects.append(node);
+    root["objects"] = objects;
+    mDocument.Reset(root, "");
+    std::vector<Json::Value> states{mDocument.Root()};
+    std::vector<std::vector<size_t>> selections{mDocument.Selection()};
+    // Each makes exactly one undo step.
+    const std::vector<std::function<void()>> edits = {
+        [&] { mDocument.Select(0, false); mDocument.DeleteSelection(); },
+        [&] { mDocument.Select(1, false); mDocument.DeleteSelection(); },
+        [&] { mDocument.Select(0, false); mDocument.DuplicateSelection(); },
+        [&] { mDocument.SelectMany({0, 1}, false); mDocument.MoveSelection({1.0f, 0.0f}, false); },
+        [&] { mDocument.SetProperty(1, 0, "mAngle", 0.5); },
+        [&] { mDocument.SetObjectField(2, "ID", 21); },
+        [&] { mDocument.AddObject(LevelDocument::EmptyObject(), {0.0f, 0.0f}); },
+        [&] { mDocument.SelectMany({0, 1, 2, 3}, false); mDocument.DeleteSelection(); },
+    };
+    for (const auto& edit : edits)
+    {
+        edit();
+        states.push_back(mDocument.Root());
+        selections.push_back(mDocument.Selection());
+    }
+    for (size_t i = states.size() - 1; i > 0; --i)
+    {
+        ASSERT_TRUE(mDocument.Undo());
+        ASSERT_EQ(LevelJsonText(mDocument.Root()), LevelJsonText(states[i - 1])) << "undo to state " << i - 1;
+    }
+    EXPECT_FALSE(mDocument.Undo());
+    EXPECT_FALSE(mDocument.IsModified());
+    for (size_t i = 1; i < states.size(); ++i)
+    {
+        ASSERT_TRUE(mDocument.Redo());
+        ASSERT_EQ(LevelJsonText(mDocument.Root()), LevelJsonText(states[i])) << "redo to state " << i;
+        EXPECT_EQ(mDocument.Selection(), selections[i]) << "the selection edit " << i << " left";
+    }
 }
 
 TEST_F(LevelDocumentTest, EditsOfOneFieldInARowShareAnUndoStep)
