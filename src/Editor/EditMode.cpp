@@ -516,7 +516,8 @@ void DrawInspector()
     if (document.Selection().size() > 1)
         ImGui::Text("%zu objects selected; the first is shown", document.Selection().size());
     const size_t index = document.Selection().front();
-    const Json::Value& node = document.Object(index);
+    // A copy: an edit below replaces the document's tree while this frame's widgets still read it.
+    const Json::Value node = document.Object(index);
     char name[256];
     std::snprintf(name, sizeof name, "%s", node["Name"].isString() ? node["Name"].asCString() : "");
     if (ImGui::InputText("Name", name, sizeof name))

@@ -156,6 +156,25 @@ std::string LevelDocument::Label(size_t index) const
            (id.isUInt64() ? std::to_string(id.asUInt64()) : std::string("0")) + ")";
 }
 
+namespace
+{
+// The data of the node's first Transform2D that is not a child, without copying anything.
+const Json::Value* FindMainTransform(const Json::Value& node)
+{
+    const Json::Value& components = Get(node, "components");
+    if (!components.isArray())
+        return nullptr;
+    for (const Json::Value& entry : components)
+    {
+        const Json::Value& type = Get(entry, "Type");
+        const Json::Value& child = Get(Get(entry, "data"), "mIsChild");
+        if (type.isString() && type.asString() == "class Transform2D" && !(child.isBool() && child.asBool()))
+            return &entry;
+    }
+    return nullptr;
+}
+}
+
 Json::Value* LevelDocument::MainTransformData(Json::Value& node) const
 {
     if (!node.isObject() || !node["components"].isArray())
@@ -173,12 +192,12 @@ Json::Value* LevelDocument::MainTransformData(Json::Value& node) const
 
 std::optional<EditorBox> LevelDocument::BoxOf(size_t index) const
 {
-    Json::Value node = Object(index);
-    const Json::Value* data = MainTransformData(node);
-    if (!data)
+    const Json::Value* entry = FindMainTransform(Object(index));
+    if (!entry)
         return std::nullopt;
-    const Json::Value& position = Get(*data, "mPosition");
-    const Json::Value& scale = Get(*data, "mScale");
+    const Json::Value& data = Get(*entry, "data");
+    const Json::Value& position = Get(data, "mPosition");
+    const Json::Value& scale = Get(data, "mScale");
     const Vec2 p{Element(position, 0), Element(position, 1)};
     const Vec2 half{std::fabs(Element(scale, 0)) / 2.0f, std::fabs(Element(scale, 1)) / 2.0f};
     return EditorBox{{p.x - half.x, p.y - half.y}, {p.x + half.x, p.y + half.y}};
@@ -225,9 +244,9 @@ std::optional<size_t> LevelDocument::PickAt(const Vec2& world) const
         const std::optional<EditorBox> box = BoxOf(i);
         if (!box || !box->Contains(world))
             continue;
-        Json::Value node = Object(i);
-        const Json::Value* data = MainTransformData(node);
-        const double z = data && Get(*data, "mZorder").isNumeric() ? Get(*data, "mZorder").asDouble() : 0.0;
+        const Json::Value* entry = FindMainTransform(Object(i));
+        const Json::Value& zorder = entry ? Get(Get(*entry, "data"), "mZorder") : NullValue();
+        const double z = zorder.isNumeric() ? zorder.asDouble() : 0.0;
         const int layer = DrawLayer(Object(i));
         const bool drawn = IsDrawn(i);
         // Later objects draw over earlier ones of the same layer and z-order.
