@@ -73,9 +73,13 @@ TEST_P(EnemiesCourseTest, WolfRespawnsThePlayerAfterTheCatchAndKeepsItsState)
     Hide(GetParam());
     Place({100.0f, 90.0f});
     ASSERT_TRUE(RunUntil([&] { return PlayCount("WOLF CATCH.wav") == 1; }, 3));
+    const std::string caughtIn = CurrentName(mWolf);
+    const Vec2 caughtAt = PositionOf(FindObjectByName("wolf"));
+    EXPECT_NE(caughtIn, "Wolf_Idle_State") << "it leapt at the player first";
     ASSERT_TRUE(RunUntil([&] { return std::abs(Position().x - mStart.x) < 1.0f; }, kSecond));
     EXPECT_FALSE(PlayerDamaged());
-    EXPECT_NE(CurrentName(mWolf), "");
+    EXPECT_EQ(CurrentName(mWolf), caughtIn) << "the respawn does not reset the wolf";
+    EXPECT_EQ(PositionOf(FindObjectByName("wolf")), caughtAt) << "nor move it home";
 }
 
 TEST_P(EnemiesCourseTest, SlothConeKillsThenItSleepsAgain)

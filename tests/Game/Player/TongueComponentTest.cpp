@@ -100,24 +100,38 @@ TEST_F(TongueComponentTest, AWallMakesItRetractFromTheLengthItHad)
     Click({1000.0f, 130.0f});
     TongueComponent* tongue = TongueOf();
     ASSERT_TRUE(tongue);
-    float furthest = 0.0f;
+    auto length = [&] {
+        return Length(tongue->mEnd.Get()->mTransform->mPosition - tongue->mBegin.Get()->mTransform->mPosition);
+    };
+    float lengthAtContact = 0.0f;
     int frames = 0;
-    while (Tongue() && frames < 60)
+    while (Tongue() && !tongue->mRetractStarted && frames < 60)
     {
-        furthest = std::max(furthest, tongue->mEnd.Get()->mTransform->mPosition.x);
-        if (tongue->mRetractStarted)
-            break;
+        lengthAtContact = length();
         Step();
         ++frames;
     }
     ASSERT_TRUE(tongue->mRetractStarted);
     EXPECT_TRUE(tongue->mRetracting);
-    EXPECT_LT(tongue->mMaxLength, 320.0f) << "the box's face is 300 from the player";
-    EXPECT_GT(tongue->mMaxLength, 150.0f);
+    EXPECT_LT(lengthAtContact, 320.0f) << "the box's face is 300 from the player";
+    EXPECT_GT(lengthAtContact, 150.0f);
     const float contact = tongue->mMaxLength;
+    EXPECT_NEAR(contact, lengthAtContact, 1e-3f) << "retracts from the length it had when it touched";
+    // Shrinking from there, never reaching out again.
+    float last = length();
+    EXPECT_LT(last, contact);
+    int retracting = 0;
+    while (Tongue() && !tongue->mFinished && retracting < 20)
+    {
+        Step();
+        ++retracting;
+        if (!Tongue() || tongue->mFinished)
+            break;
+        EXPECT_LT(length(), last) << "retraction step " << retracting;
+        last = length();
+    }
+    EXPECT_LE(retracting, frames + 1) << "back in about as many steps as it went out";
     ASSERT_TRUE(RunUntilTongueGone(20));
-    EXPECT_LT(furthest, 330.0f);
-    EXPECT_GT(contact, 0.0f);
 }
 
 TEST_F(TongueComponentTest, APropulsionPointPullsThePlayerUntilFiftyAway)
