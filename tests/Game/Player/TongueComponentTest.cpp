@@ -1,5 +1,8 @@
 #include "Game/Player/TongueComponent.h"
 
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Levels/Collectibles.h"
 #include "Engine/Objects/GameObjectManager.h"
@@ -8,6 +11,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/Activable.h"
 #include "Game/Player/FlyComponent.h"
+#include "Game/Player/PlayerGroundStates.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueInput.h"
 
@@ -93,6 +97,34 @@ TEST_F(TongueComponentTest, ALeftClickMirrorsOnceAndStillAimsAtThePoint)
     const Vec2 toTarget = Normalize(target - head);
     EXPECT_NEAR(toTip.x, toTarget.x, 1e-3f);
     EXPECT_NEAR(toTip.y, toTarget.y, 1e-3f);
+}
+
+// A click while standing turns the player towards the cursor. The turn reads the
+// cursor's screen position through the main camera, so the clicks go to the window's edges.
+TEST_F(TongueComponentTest, IdleFacesTheMouseOnAClick)
+{
+    // The first stop's one turn to the right is spent, so only the click turns the sprite.
+    Machine()->GetState<PlayerSM::Idle_State>()->mTurnedRight = true;
+    Graphics::AnimComp* anim = Player()->GetComponent<Graphics::AnimComp>();
+    const float width = Application::Instance().mClientWidth;
+    const float x = Position().x;
+    const struct
+    {
+        float mClientX;
+        bool mFlipped;
+    } clicks[] = {{0.0f, true}, {width, false}, {0.0f, true}, {width, false}};
+    for (const auto& click : clicks)
+    {
+        ASSERT_EQ(StateName(), "Idle_State");
+        Input::Instance().mCursor = {click.mClientX, 100.0f};
+        const float mouseX = Input::Instance().GetMouseWorldPosition().x;
+        ASSERT_EQ(mouseX < x, click.mFlipped) << mouseX;
+        Click({mouseX, 1000.0f});
+        EXPECT_EQ(anim->mFlipped, click.mFlipped) << mouseX;
+        EXPECT_EQ(PlayerTransform()->mScale.x < 0.0f, click.mFlipped) << mouseX;
+        ASSERT_TRUE(RunUntilTongueGone(40));
+        Steps(2);
+    }
 }
 
 TEST_F(TongueComponentTest, AWallMakesItRetractFromTheLengthItHad)
