@@ -551,8 +551,7 @@ std::vector<BrokenCase> Specials()
                      [](const CaseRun& run) {
                          ExpectPlayable(run);
                          ASSERT_FALSE(AllOf<Spawner>().empty());
-                         for (const char* name : {"NoSuch.archetype", "../Levels/Meadow.level", "Drop"})
-                             EXPECT_EQ(Find(name), nullptr) << "a spawner of \"" << name << "\" made something";
+                         EXPECT_EQ(LiveSpawnedObjectCount(), 0u) << "a spawner of a missing or foreign file made something";
                      }});
 
     // An archetype whose spawner makes the same archetype, and a pair that
