@@ -6,6 +6,7 @@
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/LevelCameras.h"
+#include "Engine/Levels/JsonFile.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
@@ -179,10 +180,20 @@ TEST_F(EditModeGLTest, ScriptedEditsSaveTheExpectedFileAndUndoSavesTheOriginalBy
     Button(SDL_BUTTON_LEFT, false, ax + 17, ay - 3);
     Key(SDLK_LCTRL, false);
     Frames(1);
-    const Json::Value& moved = EditorDocument().Object(0)["components"][0]["data"]["mPosition"];
-    EXPECT_EQ(moved[0].asInt(), 630);
-    EXPECT_EQ(moved[1].asInt(), 10);
+    // A copy each time: every edit makes a new tree.
+    const auto moved = [] { return EditorDocument().Object(0)["components"][0]["data"]["mPosition"]; };
+    EXPECT_EQ(moved()[0].asInt(), 630);
+    EXPECT_EQ(moved()[1].asInt(), 10);
     EXPECT_EQ(Live("platformA")->mTransform->mPosition, (Vec2{630.0f, 10.0f})) << "rebuilt from the edit";
+
+    // Arrows nudge by 1, with Shift by 10.
+    Press(SDLK_RIGHT, {SDLK_LSHIFT});
+    EXPECT_EQ(moved()[0].asInt(), 640);
+    Press(SDLK_DOWN);
+    EXPECT_EQ(moved()[1].asInt(), 9);
+    Press(SDLK_UP);
+    Press(SDLK_LEFT, {SDLK_LSHIFT});
+    EXPECT_EQ(moved(), ParseJsonText("[630, 10]", "p"));
 
     // Hide it with the inspector's check box of its renderable.
     float box[4];
@@ -221,7 +232,7 @@ TEST_F(EditModeGLTest, ScriptedEditsSaveTheExpectedFileAndUndoSavesTheOriginalBy
     int undone = 0;
     for (; EditorDocument().CanUndo() && undone < 20; ++undone)
         Press(SDLK_z, {SDLK_LCTRL});
-    EXPECT_EQ(undone, 4) << "drag, check box, duplicate, delete; clicks that select are no edits";
+    EXPECT_EQ(undone, 8) << "drag, four nudges, check box, duplicate, delete; clicks that select are no edits";
     Press(SDLK_s, {SDLK_LCTRL});
     EXPECT_EQ(ReadAll(path), original);
     while (EditorDocument().CanRedo())
