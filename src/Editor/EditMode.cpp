@@ -488,22 +488,6 @@ bool EditValue(const std::string& label, const Json::Value& form, const Json::Va
     }
 }
 
-// What the component writes after reading the data; empty lists probed with one element so their form shows.
-Json::Value FormOf(const std::string& type, const Json::Value& data)
-{
-    std::unique_ptr<Component> component = ComponentFactory::Instance().CreateComponent(type);
-    if (!component)
-        return Json::Value();
-    Json::Value probe = data.isObject() ? data : Json::Value(Json::objectValue);
-    for (const std::string& key : probe.getMemberNames())
-        if (probe[key].isArray() && probe[key].empty())
-            probe[key].append(0);
-    component->FromJson(probe);
-    Json::Value form;
-    component->ToJson(form);
-    return form;
-}
-
 void DrawInspector()
 {
     EditorState& state = State();
@@ -557,7 +541,7 @@ void DrawInspector()
                 break;
             }
             const Json::Value& data = entry["data"];
-            const Json::Value form = FormOf(type, data);
+            const Json::Value form = PropertyForms(type, data);
             if (form.isNull())
                 ImGui::TextDisabled("no component type of that name is registered");
             for (const std::string& key : form.getMemberNames())

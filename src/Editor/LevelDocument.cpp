@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -82,6 +83,55 @@ void GiveFreshIds(Json::Value& node, uint64_t& next)
         for (Json::Value& entry : components)
             if (entry.isObject())
                 entry["ID"] = IdValue(next++);
+}
+}
+
+Json::Value PropertyForms(const std::string& type, const Json::Value& data)
+{
+    std::unique_ptr<Component> component = ComponentFactory::Instance().CreateComponent(type);
+    if (!component)
+        return Json::Value();
+    Json::Value probe = data.isObject() ? data : Json::Value(Json::objectValue);
+    for (const std::string& key : probe.getMemberNames())
+        if (probe[key].isArray() && probe[key].empty())
+            probe[key].append(0);
+    component->FromJson(probe);
+    Json::Value forms;
+    component->ToJson(forms);
+    return forms;
+}
+
+namespace
+{
+// Points the copy's references to copied objects at their copies, by the properties' forms.
+void RemapReferences(Json::Value& node, const std::map<uint64_t, uint64_t>& copies)
+{
+    Json::Value& components = node["components"];
+    if (!components.isArray())
+        return;
+    for (Json::Value& entry : components)
+    {
+        if (!entry.isObject() || !entry["Type"].isString() || !entry["data"].isObject())
+            continue;
+        Json::Value& data = entry["data"];
+        const Json::Value forms = PropertyForms(entry["Type"].asString(), data);
+        auto remap = [&copies](Json::Value& value) {
+            if (!value.isUInt64())
+                return;
+            const auto found = copies.find(value.asUInt64());
+            if (found != copies.end())
+                value = IdValue(found->second);
+        };
+        for (const std::string& key : forms.getMemberNames())
+        {
+            const Json::Value& form = forms[key];
+            if (form.type() == Json::uintValue && data.isMember(key))
+                remap(data[key]);
+            else if (form.isArray() && !form.empty() && form[0].type() == Json::uintValue && data[key].isArray())
+                for (Json::Value& element : data[key])
+                    remap(element);
+        }
+    }
 }
 }
 
@@ -478,10 +528,14 @@ void LevelDocument::DuplicateSelection()
     Json::Value next = mRoot;
     uint64_t id = NextFreeId();
     std::vector<size_t> copies;
+    std::map<uint64_t, uint64_t> copiedIds;
     for (size_t index : mSelection)
     {
         Json::Value copy = next["objects"][static_cast<Json::ArrayIndex>(index)];
+        const Json::Value oldId = copy["ID"];
         GiveFreshIds(copy, id);
+        if (oldId.isUInt64())
+            copiedIds[oldId.asUInt64()] = copy["ID"].asUInt64();
         if (Json::Value* data = MainTransformData(copy))
         {
             Json::Value& position = (*data)["mPosition"];
@@ -494,6 +548,8 @@ void LevelDocument::DuplicateSelection()
         copies.push_back(next["objects"].size());
         next["objects"].append(std::move(copy));
     }
+    for (size_t index : copies)
+        RemapReferences(next["objects"][static_cast<Json::ArrayIndex>(index)], copiedIds);
     Commit(std::move(next), "", &copies);
 }
 

@@ -73,7 +73,8 @@ public:
     void MoveSelection(const Vec2& delta, bool snap);
     void DeleteSelection();
     // Copies of the selection at the end of the list, with fresh object and component
-    // IDs, offset by (20, -20); they become the selection.
+    // IDs, offset by (20, -20); they become the selection. A copy that refers to an
+    // object copied with it refers to that object's copy (a lever and its door).
     void DuplicateSelection();
     // "Name", "ID" or "Mode" of an object.
     void SetObjectField(size_t index, const std::string& key, const Json::Value& value);
@@ -134,6 +135,12 @@ private:
     uint64_t mNextRevision = 1;
     uint64_t mSavedRevision = 0;
 };
+
+// The JSON form of each property of a component of this type holding this data:
+// what the component writes after reading it (a real, an integer, an unsigned ID,
+// [x, y], ...), with an empty list read as one element so that its form shows.
+// Null for a type nobody registered.
+Json::Value PropertyForms(const std::string& type, const Json::Value& data);
 
 // Sets a JSON number the way the file keeps it: an integer when the old value
 // was one and the new value is whole, a real otherwise.

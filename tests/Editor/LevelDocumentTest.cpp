@@ -201,6 +201,26 @@ TEST_F(LevelDocumentTest, DuplicatesAndNewObjectsGetFreshIds)
     EXPECT_EQ(mDocument.Object(added)["components"][0]["data"]["mPosition"], ParseJsonText("[12, -8]", "p"));
 }
 
+TEST_F(LevelDocumentTest, CopiesReferToWhatWasCopiedWithThemAndNothingElse)
+{
+    mDocument.Reset(ParseJsonText(R"({"objects": [
+        {"Name": "door", "ID": 1, "components": []},
+        {"Name": "lever", "ID": 2, "components": [
+         {"Type": "class TestPatherino", "data": {"dummyPath": 1}, "ID": 3},
+         {"Type": "class Activable", "data": {"m_activableCogPaths": [1, 2, 77]}, "ID": 4}]}]})", "t"),
+                    "");
+    mDocument.Select(1, false);
+    mDocument.DuplicateSelection();
+    EXPECT_EQ(mDocument.Object(2)["components"][0]["data"]["dummyPath"].asUInt64(), 1u) << "the door was not copied";
+    mDocument.SelectMany({0, 1}, false);
+    mDocument.DuplicateSelection();
+    const Json::Value& door = mDocument.Object(3);
+    const Json::Value& lever = mDocument.Object(4);
+    EXPECT_EQ(door["ID"].asUInt64(), 8u);
+    EXPECT_EQ(lever["components"][0]["data"]["dummyPath"].asUInt64(), 8u) << "the door's copy";
+    EXPECT_EQ(lever["components"][1]["data"]["m_activableCogPaths"], ParseJsonText("[8, 9, 77]", "ids"));
+}
+
 TEST_F(LevelDocumentTest, WritesInTheLevelScriptsFormWithAStableKeyOrder)
 {
     Json::Value root = ParseJsonText(R"({"zeta": 1, "objects": [{"components": [{"ID": 2, "data": {"b": [], "a": {}},
