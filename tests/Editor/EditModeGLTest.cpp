@@ -16,6 +16,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -300,5 +301,35 @@ TEST_F(EditModeGLTest, PicksThePlayerInAShippedLevelAndOutlinesIt)
         for (int px = 0; px < frame.mWidth; ++px)
             outline += NearColour(frame.At(px, py), 255, 200, 0, 8) ? 1 : 0;
     EXPECT_GT(outline, 200) << "the selected player's outline";
+}
+
+// A number typed into the inspector takes effect at once, and the keystrokes of one
+// field make one undo step.
+TEST_F(EditModeGLTest, ANumberTypedIntoTheInspectorIsOneUndoStep)
+{
+    Press(SDLK_F2);
+    auto [ax, ay] = Screen(600.0f, 0.0f);
+    Click(ax, ay);
+    ASSERT_EQ(EditorDocument().Selection(), std::vector<size_t>{0});
+    Frames(1);
+    float field[4];
+    ASSERT_TRUE(InspectorWidgetRect("0/mAngle", field));
+    Click(static_cast<int>(field[0] + 20), static_cast<int>((field[1] + field[3]) / 2));
+    for (const char* typed : {"0", ".", "5"})
+    {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::snprintf(event.text.text, sizeof event.text.text, "%s", typed);
+        // Through the window's queue: typed text lives from the pump to the next update.
+        SDL_PushEvent(&event);
+        Frames(1);
+    }
+    Press(SDLK_RETURN);
+    Frames(1);
+    EXPECT_EQ(EditorDocument().Object(0)["components"][0]["data"]["mAngle"].asDouble(), 0.5);
+    EXPECT_FLOAT_EQ(Live("platformA")->mTransform->mAngle, 0.5f) << "the level was rebuilt with it";
+    Press(SDLK_z, {SDLK_LCTRL});
+    EXPECT_EQ(EditorDocument().Object(0)["components"][0]["data"]["mAngle"].asDouble(), 0.0);
+    EXPECT_FALSE(EditorDocument().CanUndo());
 }
 }
