@@ -43,6 +43,8 @@ protected:
         if (!ResizeWindow(1280, 720))
             GTEST_SKIP() << "the window system would not give 1280 x 720";
         SetUpDebugEditor();
+        // Where the panel sits must not depend on what another run left in imgui.ini.
+        ImGui::GetIO().IniFilename = nullptr;
         SetLevelEditorHook(&LevelEditorFrame);
         mDirectory = WriteTempFile("platforms.level", ReadAll(FixturePath("platforms.level")));
         LevelManager& levels = LevelManager::Instance();
