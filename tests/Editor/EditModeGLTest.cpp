@@ -10,6 +10,7 @@
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Engine/Platform/Window.h"
 #include "Support/GLFixture.h"
 
 #include <SDL.h>
@@ -29,6 +30,26 @@ std::string ReadAll(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Drops the display's own input and focus events; text the test pushes has no window.
+int ScriptOnly(void*, SDL_Event* event)
+{
+    switch (event->type)
+    {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return 0;
+    case SDL_TEXTINPUT: return event->text.windowID == 0;
+    case SDL_WINDOWEVENT:
+        return event->window.event != SDL_WINDOWEVENT_FOCUS_LOST && event->window.event != SDL_WINDOWEVENT_FOCUS_GAINED &&
+               event->window.event != SDL_WINDOWEVENT_ENTER && event->window.event != SDL_WINDOWEVENT_LEAVE;
+    default: return 1;
+    }
 }
 
 std::string FixturePath(const std::string& name) { return std::string(QUIB_TEST_DIR) + "/Fixtures/Editor/" + name; }
@@ -53,6 +74,9 @@ protected:
         levels.mCurrentLevel = levels.mLevels["GenericLevel"].get();
         levels.RequestLevelChange("platforms.level", mDirectory);
         levels.ProcessLevelChange();
+        // Only the script's input: test programs running side by side share one display,
+        // its pointer and its focus.
+        SDL_SetEventFilter(&ScriptOnly, nullptr);
         // The panel where the test expects it, tall enough for both components.
         ImGui::SetWindowPos("Level editor", ImVec2(10.0f, 10.0f));
         ImGui::SetWindowSize("Level editor", ImVec2(420.0f, 700.0f));
@@ -61,6 +85,7 @@ protected:
 
     void TearDown() override
     {
+        SDL_SetEventFilter(nullptr, nullptr);
         if (IsEditModeOn())
             ToggleEditMode();
         SetLevelEditorHook(nullptr);
