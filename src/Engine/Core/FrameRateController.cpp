@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace FRC
 {
@@ -15,6 +16,8 @@ bool FrameRateController::Initialize()
     mFrameTime = mDt;
     mStepBacklog = 0.0;
     mForgetFrame = false;
+    mSpinMargin = kStartSpinMargin;
+    std::fill(std::begin(mLateness), std::end(mLateness), 0.0);
     return true;
 }
 
@@ -27,8 +30,29 @@ void FrameRateController::StartFrame()
     mFrameStart = NowSeconds();
 }
 
+void FrameRateController::SleepUntilNearly(double deadline)
+{
+    Clock& clock = GetClock();
+    for (;;)
+    {
+        const double before = NowSeconds();
+        const double sleep = deadline - mSpinMargin - before;
+        if (sleep <= 0.0)
+            return;
+        clock.Sleep(sleep);
+        const double late = std::max(0.0, NowSeconds() - before - sleep);
+        mLateIndex = (mLateIndex + 1) % static_cast<int>(std::size(mLateness));
+        mLateness[mLateIndex] = late;
+        const double worst = *std::max_element(std::begin(mLateness), std::end(mLateness));
+        // Room for a wake-up a little later than the worst lately seen.
+        mSpinMargin = std::clamp(worst * 1.5 + 0.0002, kMinSpinMargin, kMaxSpinMargin);
+    }
+}
+
 void FrameRateController::EndFrame()
 {
+    if (mLockFrameRate && mWait == FrameWait::SleepThenSpin)
+        SleepUntilNearly(mFrameStart + mMinFrameTime);
     do
     {
         mFrameEnd = NowSeconds();
