@@ -206,7 +206,7 @@ TEST_F(ShaderGLTest, CompileAndLinkFailuresShowTheirBoxesAndDrawingGoesOn)
     }
 }
 
-TEST_F(ShaderGLTest, AMissingUniformIsReportedOnStandardOutputEveryDraw)
+TEST_F(ShaderGLTest, AMissingUniformIsReportedOnStandardOutputOnceForTheProgram)
 {
     Shader vertex("./Shader/Lines.vs", Shader::kVertex);
     vertex.ReadSource();
@@ -220,7 +220,7 @@ TEST_F(ShaderGLTest, AMissingUniformIsReportedOnStandardOutputEveryDraw)
     ::testing::internal::CaptureStdout();
     SetColorUniform(&program, white);
     SetColorUniform(&program, white);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "UniformColornot found\nUniformColornot found\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "UniformColornot found\n") << "not once a draw";
 }
 
 TEST_F(ManySpritesGLTest, RefreshCamerasReadsTheClientSizeIntoEveryLayerCamera)
