@@ -36,7 +36,7 @@ void FrameRateController::SleepUntilNearly(double deadline)
     for (;;)
     {
         const double before = NowSeconds();
-        const double sleep = deadline - mSpinMargin - before;
+        const double sleep = std::min(deadline - mSpinMargin - before, kMaxSleep);
         if (sleep <= 0.0)
             return;
         clock.Sleep(sleep);

@@ -6,9 +6,11 @@
 // wait included) into mDt; EndFrame at the end waits out the rest of 1/60 s.
 // The wait sleeps until shortly before the deadline and busy-polls the clock
 // for the rest, so the cadence stays as exact as a pure busy-wait without
-// spinning a core for the whole wait. How far before is learnt: the margin
-// follows the latest wake-ups' lateness, so a loaded machine spins a little
-// longer rather than wake past the deadline. FrameWait::BusyWait keeps the
+// spinning a core for the whole wait. It sleeps in pieces of at most
+// kMaxSleep: a long sleep wakes late far more often (on a virtual machine
+// the idle core is handed away), a millisecond's rarely. How far before the
+// deadline is learnt: the margin follows the latest wake-ups' lateness, so a
+// loaded machine spins a little longer rather than wake past the deadline. FrameWait::BusyWait keeps the
 // old pure busy-wait for comparison (scripts/bench).
 // The time source is NowSeconds(), so a test that installs a ManualClock
 // chooses frame times while the pacing stays exactly as in the game.
@@ -46,6 +48,7 @@ enum class FrameWait
 constexpr double kMinSpinMargin = 0.0005;
 constexpr double kMaxSpinMargin = 0.004;
 constexpr double kStartSpinMargin = 0.0015;
+constexpr double kMaxSleep = 0.001;
 
 class FrameRateController : public ISingleton<FrameRateController>
 {
@@ -73,8 +76,8 @@ public:
     FrameWait mWait = FrameWait::SleepThenSpin;
     // Time left to spin after the sleep.
     double mSpinMargin = kStartSpinMargin;
-    // The latest wake-ups' lateness, newest at mLateIndex.
-    double mLateness[16] = {};
+    // The latest wake-ups' lateness (about ten frames' worth), newest at mLateIndex.
+    double mLateness[128] = {};
     int mLateIndex = 0;
 
 protected:

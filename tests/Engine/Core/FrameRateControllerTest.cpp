@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 12.7 ms of wait: the busy-wait reads the counter all the way.
         WaitCase{"busy-wait", FRC::FrameWait::BusyWait, 0.0, 13000, 0},
         // The shortest margin left: half a millisecond of spinning.
-        WaitCase{"sleep, prompt wake-ups", FRC::FrameWait::SleepThenSpin, 0.0, 520, 10},
+        WaitCase{"sleep, prompt wake-ups", FRC::FrameWait::SleepThenSpin, 0.0, 600, 100},
         WaitCase{"sleep, wake-ups 1 ms late", FRC::FrameWait::SleepThenSpin, 0.001, 800, 10},
         // Later than the first margin: the first frame is late, then the margin grows past it.
         WaitCase{"sleep, wake-ups 2.5 ms late", FRC::FrameWait::SleepThenSpin, 0.0025, 1700, 10}));
