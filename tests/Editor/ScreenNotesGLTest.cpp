@@ -68,11 +68,13 @@ TEST_F(ScreenNotesGLTest, F5OnABrokenLevelShowsTheMistakeAtTheTop)
     std::ifstream source(FixtureLevelDirectory() + "two-objects.level");
     std::string good((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
     const std::string directory = WriteTempFile("broken.level", good);
+    LoadFixtureLevel("none.level");
     RequestLevelChange("broken.level", directory);
     ProcessLevelChange();
     std::ofstream(directory + "broken.level", std::ios::binary) << good.substr(0, good.find("\"target\""));
     EXPECT_FALSE(LevelManager::Instance().ReloadCurrentLevel());
     const Vec4 grey{0.45f, 0.55f, 0.6f, 1.0f};
+    ASSERT_EQ(CurrentScreenNotes().size(), 1u);
     const FramePixels frame = DrawWholeFrame(grey);
     SaveFrame(frame, "ReloadError.png");
     EXPECT_GT(Count(frame, 0, 0, 1280, 60, 110, 16, 16), 5000) << "the red box along the top";

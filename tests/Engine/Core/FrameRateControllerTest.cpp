@@ -177,8 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The shortest margin left: half a millisecond of spinning.
         WaitCase{"sleep, prompt wake-ups", FRC::FrameWait::SleepThenSpin, 0.0, 600, 100},
         WaitCase{"sleep, wake-ups 1 ms late", FRC::FrameWait::SleepThenSpin, 0.001, 800, 10},
-        // Later than the first margin: the first frame is late, then the margin grows past it.
-        WaitCase{"sleep, wake-ups 2.5 ms late", FRC::FrameWait::SleepThenSpin, 0.0025, 1700, 10}));
+        // Later than the first margin: the first frame is late, then the margin grows past it and
+        // the last millisecond's sleep may end anywhere within it.
+        WaitCase{"sleep, wake-ups 2.5 ms late", FRC::FrameWait::SleepThenSpin, 0.0025, 4000, 10}));
 
 TEST_F(FrameRateControllerTest, AFrameLongerThanTheSixtiethNeitherSleepsNorSpins)
 {
