@@ -52,9 +52,11 @@ bool CreateAppWindow(float clientWidth, float clientHeight)
     if (noDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || NoWindowSystem())
     {
         app.mRunning = false;
-        const std::string why = noDisplay ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
-                                          : (SDL_WasInit(SDL_INIT_VIDEO) ? "no window system answers"
-                                                                         : std::string("SDL: ") + SDL_GetError());
+        const char* display = std::getenv(Set("WAYLAND_DISPLAY") ? "WAYLAND_DISPLAY" : "DISPLAY");
+        const std::string why =
+            noDisplay ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
+                      : (SDL_WasInit(SDL_INIT_VIDEO) ? std::string("nothing answers at ") + (display ? display : "")
+                                                     : std::string("SDL: ") + SDL_GetError());
         ShowFatalMessage("no display to open a window on (" + why +
                          "). Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY.");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
