@@ -33,20 +33,23 @@ void FrameRateController::StartFrame()
 void FrameRateController::SleepUntilNearly(double deadline)
 {
     Clock& clock = GetClock();
+    double worstThisFrame = -1.0;
     for (;;)
     {
         const double before = NowSeconds();
         const double sleep = std::min(deadline - mSpinMargin - before, kMaxSleep);
         if (sleep <= 0.0)
-            return;
+            break;
         clock.Sleep(sleep);
-        const double late = std::max(0.0, NowSeconds() - before - sleep);
-        mLateIndex = (mLateIndex + 1) % static_cast<int>(std::size(mLateness));
-        mLateness[mLateIndex] = late;
-        const double worst = *std::max_element(std::begin(mLateness), std::end(mLateness));
-        // Room for a wake-up a little later than the worst lately seen.
-        mSpinMargin = std::clamp(worst * 1.5 + 0.0002, kMinSpinMargin, kMaxSpinMargin);
+        worstThisFrame = std::max(worstThisFrame, NowSeconds() - before - sleep);
     }
+    if (worstThisFrame < 0.0)
+        return;
+    mLateIndex = (mLateIndex + 1) % static_cast<int>(std::size(mLateness));
+    mLateness[mLateIndex] = worstThisFrame;
+    const double worst = *std::max_element(std::begin(mLateness), std::end(mLateness));
+    // Room for a wake-up a little later than the worst lately seen.
+    mSpinMargin = std::clamp(worst * 1.25 + 0.0002, kMinSpinMargin, kMaxSpinMargin);
 }
 
 void FrameRateController::EndFrame()

@@ -9,8 +9,9 @@
 // spinning a core for the whole wait. It sleeps in pieces of at most
 // kMaxSleep: a long sleep wakes late far more often (on a virtual machine
 // the idle core is handed away), a millisecond's rarely. How far before the
-// deadline is learnt: the margin follows the latest wake-ups' lateness, so a
-// loaded machine spins a little longer rather than wake past the deadline. FrameWait::BusyWait keeps the
+// deadline is learnt: the margin follows the worst wake-up lateness of the
+// last few seconds, so a loaded machine spins a little longer rather than
+// wake past the deadline. FrameWait::BusyWait keeps the
 // old pure busy-wait for comparison (scripts/bench).
 // The time source is NowSeconds(), so a test that installs a ManualClock
 // chooses frame times while the pacing stays exactly as in the game.
@@ -76,8 +77,9 @@ public:
     FrameWait mWait = FrameWait::SleepThenSpin;
     // Time left to spin after the sleep.
     double mSpinMargin = kStartSpinMargin;
-    // The latest wake-ups' lateness (about ten frames' worth), newest at mLateIndex.
-    double mLateness[128] = {};
+    // The latest frames' worst wake-up lateness (about four seconds: a rare late
+    // wake-up keeps the margin up long enough to matter), newest at mLateIndex.
+    double mLateness[256] = {};
     int mLateIndex = 0;
 
 protected:
