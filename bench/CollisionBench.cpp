@@ -17,9 +17,14 @@
 // candidate pairs per frame of each library (each fattens boxes its own way)
 // and the pairs that truly overlap, the same for all three.
 //
+// ShippedLevelStep/N: the collision step on each shipped play level as it
+// plays (headless, nobody at the controls), beside the level's object and
+// collider counts, for comparing the scenes above with what the game meets.
+//
 // Usage: build/bench/bench/quib_bench --benchmark_filter=Collision --benchmark_counters_tabular=true
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/FrameRateController.h"
+#include "Engine/Levels/LevelManager.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Broadphase.h"
@@ -329,6 +334,37 @@ void PairQuery(benchmark::State& state)
 }
 }
 
+const char* const kShippedLevels[] = {"Tutorial.level", "Meadow.level", "Forest.level"};
+
+void ShippedLevelStep(benchmark::State& state)
+{
+    StartEngineOnce();
+    const char* level = kShippedLevels[state.range(0)];
+    state.SetLabel(level);
+    ClearWorld();
+    RequestLevelChange(level);
+    ProcessLevelChange();
+    GameObjectManager& objects = GameObjectManager::Instance();
+    CollisionSystem& collisions = CollisionSystem::Instance();
+    const size_t levelObjects = objects.mObjects.size();
+    double step = 0.0;
+    // A second in, the level has settled: bodies rest, spawners have run.
+    for (int i = 0; i < 60; ++i)
+        RunSimulationFrame(step);
+    step = 0.0;
+    for (auto _ : state)
+        RunSimulationFrame(step);
+    state.counters["objects"] = static_cast<double>(levelObjects);
+    state.counters["colliders"] =
+        static_cast<double>(collisions.mStaticColliders.size() + collisions.mDynamicColliders.size());
+    state.counters["contacts"] = static_cast<double>(collisions.mPreviousContacts.size());
+    state.counters["step_us"] = step / static_cast<double>(state.iterations());
+    if (Level* current = LevelManager::Instance().mCurrentLevel)
+        current->Free();
+    ClearWorld();
+}
+
+BENCHMARK(ShippedLevelStep)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Simulation)->ArgNames({"static", "moving"})->Args({3000, 200})->Args({10000, 1000})->Unit(benchmark::kMicrosecond);
 // The machine is shared: five repetitions, and the median of each figure.
 BENCHMARK(PairQuery)

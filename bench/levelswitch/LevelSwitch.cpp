@@ -20,6 +20,7 @@
 #include "Engine/Platform/Clock.h"
 #include "Game/ComponentRegistry.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -72,9 +73,16 @@ int main(int argc, char** argv)
         RunFrame();
         std::printf("RESULT switch_ms %.2f\n", Milliseconds(start));
         std::printf("RESULT switch_textures %d\n", TextureLoadCount() - loadsBefore);
-        // A few ordinary frames, then Escape: the frame that opens the pause menu.
+        // A few ordinary frames (the slowest of them is the baseline), then Escape: the frame
+        // that opens the pause menu.
+        double slowest = 0.0;
         for (int i = 0; i < 5; ++i)
+        {
+            const auto frameStart = std::chrono::steady_clock::now();
             RunFrame();
+            slowest = std::max(slowest, Milliseconds(frameStart));
+        }
+        std::printf("RESULT frame_ms %.2f\n", slowest);
         Input& input = Input::Instance();
         input.HandleMessage(InputMessage::KeyDown, 27);
         start = std::chrono::steady_clock::now();

@@ -39,7 +39,7 @@ for ((r = 0; r < rounds; ++r)); do
     ((r % 2)) && paths=(new old)
     for path in "${paths[@]}"; do
       out="$("$bin/quib_levelswitch" "$path" "$level" "$EPOCHREALTIME" 2>/dev/null)"
-      for key in startup_ms switch_ms switch_textures escape_ms escape_textures; do
+      for key in startup_ms switch_ms switch_textures frame_ms escape_ms escape_textures; do
         figures["$path $level $key"]+="$(value "$key" <<< "$out") "
       done
     done
@@ -48,14 +48,17 @@ done
 m() { tr ' ' '\n' <<< "${figures[$1]:-}" | grep . | median; }
 
 echo "Level switch from the logo screen to each play level, request to the end of the level's first frame, and the"
-echo "first Escape (median of $rounds fresh processes a path; frame pacing off; $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg))"
-printf '| %-14s | %12s | %12s | %9s | %14s | %14s | %12s | %12s |\n' level "switch old" "switch new" "new/old" \
-  "textures o/n" "Escape old" "Escape new" "Esc. decodes"
+echo "first Escape beside the slowest of the five frames before it (median of $rounds fresh processes a path; frame"
+echo "pacing off; $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)). Textures: files loaded by the switch"
+echo "and decoded by the Escape frame, old/new."
+printf '| %-14s | %10s | %10s | %7s | %9s | %9s | %9s | %9s | %9s | %8s |\n' level "switch old" "switch new" "new/old" \
+  "textures" "frame old" "Esc. old" "frame new" "Esc. new" "Esc. dec."
 for level in "${levels[@]}"; do
   so="$(m "old $level switch_ms")"; sn="$(m "new $level switch_ms")"
-  printf '| %-14s | %9s ms | %9s ms | %9s | %14s | %9s ms | %9s ms | %12s |\n' "$level" "$so" "$sn" "$(ratio "$sn" "$so")" \
-    "$(m "old $level switch_textures")/$(m "new $level switch_textures")" "$(m "old $level escape_ms")" \
-    "$(m "new $level escape_ms")" "$(m "old $level escape_textures")/$(m "new $level escape_textures")"
+  printf '| %-14s | %7s ms | %7s ms | %7s | %9s | %6s ms | %6s ms | %6s ms | %6s ms | %8s |\n' "$level" "$so" "$sn" \
+    "$(ratio "$sn" "$so")" "$(m "old $level switch_textures")/$(m "new $level switch_textures")" \
+    "$(m "old $level frame_ms")" "$(m "old $level escape_ms")" "$(m "new $level frame_ms")" "$(m "new $level escape_ms")" \
+    "$(m "old $level escape_textures")/$(m "new $level escape_textures")"
 done
 echo
 all_old=""; all_new=""
