@@ -17,13 +17,15 @@ for program in quib_levelswitch bare_window; do
   [ -x "$bin/$program" ] || { echo "levelswitch: $bin/$program is missing (build with -DQUIB_BENCH=ON)"; exit 1; }
 done
 
-# One server for every process, so each start pays only its own window.
-display_log="$(mktemp)"
-Xvfb :97 -screen 0 1920x1080x24 -nolisten tcp >"$display_log" 2>&1 &
+# One server for every process, so each start pays only its own window; it picks a free display.
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null; rm -f "$display_log"' EXIT
-sleep 1
-export DISPLAY=:97 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+trap 'kill "$server" 2>/dev/null; rm -f "$display_file"' EXIT
+for ((i = 0; i < 100; ++i)); do [ -s "$display_file" ] && break; sleep 0.1; done
+[ -s "$display_file" ] || { echo "levelswitch: Xvfb did not start"; exit 1; }
+# No sound card here: the dummy driver, so a failing device search is not what is timed.
+export DISPLAY=":$(head -1 "$display_file")" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
