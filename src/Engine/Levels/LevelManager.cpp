@@ -3,8 +3,10 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ScreenNotes.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Levels/Collectibles.h"
 #include "Engine/Levels/JsonCheck.h"
+#include "Engine/Levels/LevelTextures.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Physics/CollisionSystem.h"
 
@@ -49,6 +51,9 @@ void LevelManager::ProcessLevelChange()
     else if (mCurrentLevel)
     {
         ClearScreenNotes(ScreenNoteKind::Error);
+        // Decoding starts now and runs while the old level is freed and the new one parsed.
+        if (!gLegacyLoading)
+            PrefetchTextures(TexturesNamedByLevel(mNextDirectory + mNextName));
         mCurrentLevel->Free();
         if (mCurrentLevel->mName != mNextName)
             mCurrentLevel->Unload();
@@ -60,6 +65,7 @@ void LevelManager::ProcessLevelChange()
         const std::string name = mNextName;
         const std::string directory = mNextDirectory;
         mCurrentLevel->Load(name, directory);
+        FinishTexturePrefetch();
         mCurrentDirectory = directory;
         gLevelCollectibleTotal = gLiveCollectibles;
         gGameCollectibleTotal += gLiveCollectibles;
