@@ -125,6 +125,32 @@ def damage():
     return fade_edges(normalize(tone * e, 0.7))
 
 
+def laser_warning():
+    # A hum that swells and climbs over the beam's warning, with a flutter
+    # that matches its flicker; it stops short, as the beam comes on.
+    sec = 0.7
+    t = t_axis(sec)
+    f = 110 + 110 * (t / sec) ** 2
+    ph = 2 * np.pi * np.cumsum(f) / RATE
+    tone = np.sin(ph) + 0.5 * np.sin(2 * ph) + 0.25 * np.sin(3 * ph) + 0.15 * np.sin(5 * ph)
+    flutter = 0.75 + 0.25 * np.sign(np.sin(2 * np.pi * 14 * t))
+    swell = 0.25 + 0.75 * (t / sec)
+    return fade_edges(normalize(lowpass_fast(tone * flutter, 2500) * swell * env(len(t), 0.03, 0.02), 0.6))
+
+
+def wolf_catch():
+    # A snap of jaws and a short growl under it.
+    sec = 0.5
+    t = t_axis(sec)
+    snap = bandpass_fast(noise(len(t), 7), 900, 4000) * np.exp(-((t - 0.015) ** 2) / 0.00005)
+    f = 95 + 20 * np.sin(2 * np.pi * 7 * t)
+    ph = 2 * np.pi * np.cumsum(f) / RATE
+    rough = 1 + 0.5 * lowpass_fast(noise(len(t), 8), 60)
+    growl = (np.sin(ph) + 0.6 * np.sin(2 * ph) + 0.3 * np.sin(3 * ph)) * rough
+    growl *= np.minimum(t / 0.04, 1.0) * np.exp(-t * 4)
+    return fade_edges(normalize(normalize(snap, 1) + 0.7 * normalize(growl, 1), 0.75))
+
+
 def pluck(freq, sec, bright=0.5, decay=3.0):
     t = t_axis(sec)
     ph = 2 * np.pi * freq * t
@@ -151,6 +177,20 @@ def death_tune():
         out[i:i + len(s)] += s[:len(out) - i] * vib
         b = pluck(note_hz(n - 12), d + 0.3, bright=0.0, decay=2.0) * 0.5
         out[i:i + len(b)] += b[:len(out) - i]
+        pos += d
+    return fade_edges(normalize(out, 0.6), 20)
+
+
+def exit_chime():
+    # a bright rising arpeggio that rings out: the level is done
+    seq = [(72, 0.11), (76, 0.11), (79, 0.11), (84, 0.9)]
+    total = sum(d for _, d in seq) + 0.5
+    out = np.zeros(int(total * RATE))
+    pos = 0.0
+    for n, d in seq:
+        s = pluck(note_hz(n), d + 0.4, bright=0.35, decay=3.5)
+        i = int(pos * RATE)
+        out[i:i + len(s)] += s[:len(out) - i]
         pos += d
     return fade_edges(normalize(out, 0.6), 20)
 
@@ -255,10 +295,13 @@ def build():
         "LANDING.wav": landing(),
         "damage.wav": damage(),
         "MUSICA MUERTE.wav": death_tune(),
+        "EXIT CHIME.wav": exit_chime(),
         "CAMINARBLOQUE.wav": walk_loop(),
         "CAMINAPAREDLOOP.wav": wall_loop(),
         "PASOS OVEJA.wav": hooves_loop(),
         "VAPOR LOOP.wav": steam_loop(),
+        "LASER WARNING.wav": laser_warning(),
+        "WOLF CATCH.wav": wolf_catch(),
         "MUSIC MENU.wav": song(60, "major", [0, 4, 5, 3, 0, 4, 3, 4], 96, 1, bright=0.35, peak=0.4),
         "MUSIC LEVEL1.wav": song(55, "major", [0, 3, 4, 0, 5, 3, 4, 4], 116, 2, bright=0.45, swing=0.3),
         "MUSIC LEVEL2.wav": song(62, "dorian", [0, 6, 3, 4, 0, 6, 2, 4], 104, 3, bright=0.4),

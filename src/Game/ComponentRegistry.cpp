@@ -53,11 +53,14 @@
 #include "Game/UI/AlphaReducer.h"
 #include "Game/UI/Confirmation.h"
 #include "Game/UI/CreditsComponent.h"
+#include "Game/UI/CreditsEnding.h"
 #include "Game/UI/HUDManager.h"
+#include "Game/UI/LevelSummary.h"
 #include "Game/UI/LogoTimeLapse.h"
 #include "Game/UI/MenuButtons.h"
 #include "Game/UI/PauseComponent.h"
 #include "Game/UI/TimerBlink.h"
+#include "Game/UI/VolumeMeter.h"
 
 void RegisterAllComponents()
 {
@@ -126,5 +129,8 @@ void RegisterAllComponents()
     factory.Register<LogoTimeLapse>("class LogoTimeLapse");
     factory.Register<ResolutionButton>("class ResolutionButton");
     factory.Register<VolumeButton>("class VolumeButton");
+    factory.Register<VolumeMeter>("class VolumeMeter");
     factory.Register<TriggerDespawn>("class TriggerDespawn");
+    factory.Register<LevelSummary>("class LevelSummary");
+    factory.Register<CreditsEnding>("class CreditsEnding");
 }

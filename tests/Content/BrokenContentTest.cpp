@@ -447,22 +447,35 @@ std::vector<BrokenCase> Specials()
 
     // The exit sits on the player and leads back to this very level: it asks
     // again every time the level has loaded, and every load is complete.
-    cases.push_back({"LevelRequestsItselfAtOnce", Broken("Tutorial.level", [](Json::Value& r) {
-                         Json::Value start;
-                         for (const Json::Value& o : r["objects"])
-                             if (o["Name"].asString() == "player")
-                                 start = o["components"][0]["data"]["mPosition"];
-                         ForEachComponent(r, [&](Json::Value& object, Json::Value& c) {
-                             if (TypeOf(c) != "class LevelChanger") return;
-                             c["data"]["levelName"] = kCaseLevel;
-                             object["components"][0]["data"]["mPosition"] = start;
-                         });
+    // Without a summary the exit asks at once; with one that shows for a
+    // moment (two frames), through the summary.
+    auto exitOnTheStart = [](Json::Value& r) {
+        Json::Value start;
+        for (const Json::Value& o : r["objects"])
+            if (o["Name"].asString() == "player")
+                start = o["components"][0]["data"]["mPosition"];
+        ForEachComponent(r, [&](Json::Value& object, Json::Value& c) {
+            if (TypeOf(c) != "class LevelChanger") return;
+            c["data"]["levelName"] = kCaseLevel;
+            object["components"][0]["data"]["mPosition"] = start;
+        });
+    };
+    auto restartsOverAndOver = [](const CaseRun& run) {
+        ExpectPlayable(run);
+        EXPECT_GT(run.mReloads, 10) << "the level restarts over and over";
+        EXPECT_NE(Find("player"), nullptr);
+    };
+    cases.push_back({"LevelRequestsItselfAtOnce", Broken("Tutorial.level", [=](Json::Value& r) {
+                         exitOnTheStart(r);
+                         KeepObjectsWith(r, "class LevelSummary", 0);
                      }),
-                     [](const CaseRun& run) {
-                         ExpectPlayable(run);
-                         EXPECT_GT(run.mReloads, 10) << "the level restarts over and over";
-                         EXPECT_NE(Find("player"), nullptr);
-                     }});
+                     restartsOverAndOver});
+    cases.push_back({"LevelRequestsItselfThroughItsSummary", Broken("Tutorial.level", [=](Json::Value& r) {
+                         exitOnTheStart(r);
+                         SetKey(r, "class LevelSummary", "mShowSeconds", 2.0 / 60.0);
+                         SetKey(r, "class LevelSummary", "mSoundName", "No such sound.wav");
+                     }),
+                     restartsOverAndOver});
 
     cases.push_back({"DialoguesWithoutPages", Broken("Tutorial.level", [](Json::Value& r) {
                          SetKey(r, "class Dialogue", "texName", Json::Value(Json::arrayValue));

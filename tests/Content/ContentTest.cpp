@@ -76,7 +76,8 @@ namespace
         "HUD_bronce_medal.png", "HUD_silver_medal.png", "HUD_gold_medal.png",
     };
     const char* kRequiredSounds[] = {"LANDING.wav", "damage.wav", "MUSICA MUERTE.wav", "CAMINARBLOQUE.wav",
-                                     "CAMINAPAREDLOOP.wav", "PASOS OVEJA.wav", "VAPOR LOOP.wav"};
+                                     "CAMINAPAREDLOOP.wav", "PASOS OVEJA.wav", "VAPOR LOOP.wav",
+                                     "LASER WARNING.wav", "WOLF CATCH.wav"};
     const char* kRequiredArchetypes[] = {"DeadPlayer.archetype", "DeadPlayerGloves.archetype",
                                          "CamoulageFly.archetype"};
 
@@ -337,24 +338,29 @@ TEST(Content, FontAndAtlas)
         << "the drawn atlas and the baked atlas differ";
 }
 
-TEST(Content, CursorIsACurFile)
+TEST(Content, CursorsAreCurFiles)
 {
-    const auto b = ReadBytes(kTextures / "cursor.cur");
-    ASSERT_GE(b.size(), 22u + 40u);
-    EXPECT_EQ(U16(b, 0), 0);
-    EXPECT_EQ(U16(b, 2), 2) << "ICONDIR type must be 2 (cursor)";
-    ASSERT_EQ(U16(b, 4), 1);
-    const int w = b[6] ? b[6] : 256, h = b[7] ? b[7] : 256;
-    EXPECT_EQ(w, 32);
-    EXPECT_EQ(h, 32);
-    EXPECT_LT(U16(b, 10), w) << "hotspot x";
-    EXPECT_LT(U16(b, 12), h) << "hotspot y";
-    const uint32_t size = U32(b, 14), offset = U32(b, 18);
-    ASSERT_EQ(size_t(offset) + size, b.size());
-    EXPECT_EQ(U32(b, offset), 40u) << "BMP payload header";
-    EXPECT_EQ(int(U32(b, offset + 4)), w);
-    EXPECT_EQ(int(U32(b, offset + 8)), 2 * h) << "height counts colour and mask";
-    EXPECT_EQ(U16(b, offset + 14), 32);
+    // The plain arrow and the ring shown over something the tongue reaches.
+    for (const char* name : {"cursor.cur", "cursor-reach.cur"})
+    {
+        SCOPED_TRACE(name);
+        const auto b = ReadBytes(kTextures / name);
+        ASSERT_GE(b.size(), 22u + 40u);
+        EXPECT_EQ(U16(b, 0), 0);
+        EXPECT_EQ(U16(b, 2), 2) << "ICONDIR type must be 2 (cursor)";
+        ASSERT_EQ(U16(b, 4), 1);
+        const int w = b[6] ? b[6] : 256, h = b[7] ? b[7] : 256;
+        EXPECT_EQ(w, 32);
+        EXPECT_EQ(h, 32);
+        EXPECT_LT(U16(b, 10), w) << "hotspot x";
+        EXPECT_LT(U16(b, 12), h) << "hotspot y";
+        const uint32_t size = U32(b, 14), offset = U32(b, 18);
+        ASSERT_EQ(size_t(offset) + size, b.size());
+        EXPECT_EQ(U32(b, offset), 40u) << "BMP payload header";
+        EXPECT_EQ(int(U32(b, offset + 4)), w);
+        EXPECT_EQ(int(U32(b, offset + 8)), 2 * h) << "height counts colour and mask";
+        EXPECT_EQ(U16(b, offset + 14), 32);
+    }
 }
 
 TEST(Content, ArchetypesCarryTheirComponents)

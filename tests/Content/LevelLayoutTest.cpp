@@ -223,3 +223,46 @@ TEST(LevelLayoutTest, CheckpointSignsAreNeitherFloorNorWall)
     EXPECT_GT(checkpoints, 0);
 }
 }
+
+// Each play level is its own place: the textures of its parallax layers (far,
+// mid, near; the front layer also carries the HUD) are its own, and the far
+// layer, the one every view ends on, is opaque in every pixel, so nothing
+// behind it (the clear colour) can show through.
+TEST(LevelLayoutTest, PlayLevelsHaveTheirOwnOpaqueBackdrops)
+{
+    constexpr int kFarLayer = 4;
+    std::vector<std::vector<std::string>> used;
+    for (const char* level : kPlayLevels)
+    {
+        const Json::Value root = ReadLevel(level);
+        std::vector<std::string> textures;
+        for (const Json::Value& object : root["objects"])
+        {
+            const Json::Value* sprite = Component(object, "class Graphics::Renderable");
+            const int layer = sprite ? (*sprite)["mLayer"].asInt() : 1;
+            if (!sprite || object["Mode"].asInt() != 0 || layer < 2)
+                continue;
+            const std::string texture = (*sprite)["mTextureName"].asString();
+            if (std::find(textures.begin(), textures.end(), texture) != textures.end())
+                continue;
+            textures.push_back(texture);
+            if (layer != kFarLayer)
+                continue;
+            int width = 0, height = 0, channels = 0;
+            unsigned char* pixels =
+                stbi_load((kRoot / "Data" / "Textures" / texture).string().c_str(), &width, &height, &channels, 4);
+            ASSERT_TRUE(pixels) << level << ": " << texture;
+            int seeThrough = 0;
+            for (int i = 0; i < width * height; ++i)
+                seeThrough += pixels[i * 4 + 3] < 255;
+            stbi_image_free(pixels);
+            EXPECT_EQ(seeThrough, 0) << level << ": far layer texture " << texture << " is not opaque";
+        }
+        EXPECT_GE(textures.size(), 3u) << level << " has a texture on each of its far, mid and near layers";
+        for (size_t other = 0; other < used.size(); ++other)
+            for (const std::string& texture : textures)
+                EXPECT_EQ(std::find(used[other].begin(), used[other].end(), texture), used[other].end())
+                    << level << " shares backdrop texture " << texture << " with " << kPlayLevels[other];
+        used.push_back(textures);
+    }
+}

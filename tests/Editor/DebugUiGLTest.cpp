@@ -95,6 +95,8 @@ TEST_F(DebugUiGLTest, IoComesFromTheApplicationAndInput)
     input.mCursor = {12, 34};
     input.HandleMessage(InputMessage::LeftDown, 0);
     input.HandleMessage(InputMessage::KeyDown, 16);
+    // The frame's input update comes before the debug UI is fed.
+    input.Update();
     FeedDebugUiInput(0.02f);
     const ImGuiIO& io = ImGui::GetIO();
     EXPECT_EQ(io.DisplaySize.x, kWidth);

@@ -80,8 +80,10 @@ const Row kTable[] = {
     {"class LogoTimeLapse", "LogoTimeLapse"},
     {"class ResolutionButton", "ResolutionButton"},
     {"class VolumeButton", "VolumeButton"},
+    {"class LevelSummary", "LevelSummary"},
+    {"class CreditsEnding", "CreditsEnding"},
 };
-static_assert(std::size(kTable) == 63);
+static_assert(std::size(kTable) == 65);
 
 class ComponentRegistryTest : public EngineFixture
 {

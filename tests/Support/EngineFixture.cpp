@@ -75,6 +75,22 @@ void EngineFixture::RunFrames(int count)
         RunFrame();
 }
 
+void EngineFixture::StretchFrame(double seconds)
+{
+    const double spent = NowSeconds() - FRC::FrameRateController::Instance().mFrameStart;
+    if (seconds > spent)
+        mClock.Advance(seconds - spent);
+}
+
+void EngineFixture::RunFramesLasting(double seconds, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        StretchFrame(seconds);
+        RunFrame();
+    }
+}
+
 std::string FixtureLevelDirectory() { return std::string(QUIB_TEST_DIR) + "/Fixtures/Levels/"; }
 
 std::string WriteTempFile(const std::string& fileName, const std::string& text)

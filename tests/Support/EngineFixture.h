@@ -23,6 +23,13 @@ protected:
     // Starts the engine headless on a level from tests/Fixtures/Levels/ (or none).
     void StartHeadless(const std::string& firstLevel = "");
     void RunFrames(int count);
+    // The frame just run lasted this long from its start (when it was shorter):
+    // the next frame measures it and runs the steps it needs.
+    void StretchFrame(double seconds);
+    // count frames that each find `seconds` gone since the previous frame
+    // started, as on a machine that slow (not the first frame after start-up,
+    // which measures nothing).
+    void RunFramesLasting(double seconds, int count);
 
     ManualClock mClock{1'000'000, 1};
 };

@@ -51,21 +51,23 @@ bool NearColour(const std::array<uint8_t, 4>& p, int r, int g, int b, int tolera
     return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
 }
 
-void GLFixture::SetUpTestSuite()
+void StartGLWindow(int width, int height)
 {
     GraphicsSystem& graphics = GraphicsSystem::Instance();
     if (graphics.mHasContext)
         return;
-    CreateAppWindow(static_cast<float>(kWidth), static_cast<float>(kHeight));
+    CreateAppWindow(static_cast<float>(width), static_cast<float>(height));
     Window* window = Application::Instance().mWindow;
     ASSERT_TRUE(window && window->mHandle) << SDL_GetError();
     void* context = CreateGLContext(window->mHandle);
     ASSERT_NE(context, nullptr) << SDL_GetError();
     graphics.SetContext(window->mHandle, context);
-    window->SetSize(kWidth, kHeight);
+    window->SetSize(width, height);
     PumpWindowEvents();
     graphics.StartUp();
 }
+
+void GLFixture::SetUpTestSuite() { StartGLWindow(kWidth, kHeight); }
 
 void GLFixture::SetUp()
 {

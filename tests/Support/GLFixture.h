@@ -36,6 +36,10 @@ protected:
     std::string SaveFrame(const FramePixels& frame, const std::string& name);
 };
 
+// The test program's one window and GL context with the renderer started, made by the
+// first caller at that client size; later calls keep it as it is.
+void StartGLWindow(int width, int height);
+
 // "gl_white.png", "gl_red.png": 4 x 4 solid; "gl_halves.png": left green, right blue;
 // "gl_cells.png": 2 x 2 cells, top row cyan, magenta, bottom row yellow, white.
 void AddGeneratedTextures();

@@ -14,6 +14,7 @@
 #include "Game/ComponentRegistry.h"
 #include "Game/HeadlessStart.h"
 #include "Game/UI/HUDManager.h"
+#include "Game/UI/LevelSummary.h"
 #include "Support/VirtualController.h"
 
 #include <cctype>
@@ -118,6 +119,12 @@ int HudCount()
             return tens < 0 || units < 0 ? -1 : tens * 10 + units;
         }
     return -1;
+}
+
+bool SummaryShowing()
+{
+    const LevelSummary* summary = LevelSummary::Current();
+    return summary && summary->IsShowing();
 }
 
 // Seen in the frame's late update, after every request and before the level
@@ -315,26 +322,28 @@ void PlaythroughFixture::StartLevel(const std::string& level, const std::string&
     ClearVisits();
 }
 
+std::string PlaythroughFixture::LoadAndStart(const std::string& level, const std::string& script,
+                                             const std::string& directory, PlaythroughScript& loaded)
+{
+    loaded = PlaythroughScript::Load(PlaythroughDirectory() + script);
+    if (!loaded.mError.empty())
+        return loaded.mError;
+    StartLevel(level, directory);
+    if (FindObjectByName("player"))
+        return "";
+    std::string error = directory + level + ": no player after loading";
+    for (const auto& box : GetRecordedMessageBoxes())
+        error += "\n  message: " + box.mText;
+    return error;
+}
+
 PlaythroughReport PlaythroughFixture::PlayLevel(const std::string& level, const std::string& script,
                                                 const std::string& directory)
 {
-    const PlaythroughScript loaded = PlaythroughScript::Load(PlaythroughDirectory() + script);
-    if (!loaded.mError.empty())
-    {
-        PlaythroughReport report;
-        report.mError = loaded.mError;
-        return report;
-    }
-    StartLevel(level, directory);
-    if (!FindObjectByName("player"))
-    {
-        PlaythroughReport report;
-        report.mError = directory + level + ": no player after loading";
-        for (const auto& box : GetRecordedMessageBoxes())
-            report.mError += "\n  message: " + box.mText;
-        return report;
-    }
-    return Play(loaded);
+    PlaythroughScript loaded;
+    PlaythroughReport report;
+    report.mError = LoadAndStart(level, script, directory, loaded);
+    return report.mError.empty() ? Play(loaded) : report;
 }
 
 PlaythroughReport PlaythroughFixture::Play(const PlaythroughScript& script)
@@ -386,6 +395,13 @@ PlaythroughReport PlaythroughFixture::Play(const PlaythroughScript& script)
         if (report.mLevelChangeRequested)
             break;
         report.mTrace.push_back(Describe(report.mFrames, step));
+    }
+    // A script that ends on the exit's summary waits it out, as a player who presses nothing would.
+    while (mWaitOutSummary && !report.mLevelChangeRequested && SummaryShowing() && report.mWaitedOnSummary < 1200)
+    {
+        Step();
+        ++report.mWaitedOnSummary;
+        ++report.mFrames;
     }
     if (!report.mLevelChangeRequested)
     {

@@ -20,6 +20,9 @@
 // Keys, buttons and controls not named on a line are released. Frames run at the fixed
 // frame time of the engine fixture's manual clock.
 //
+// A script that ends while the exit's summary shows waits it out (at most
+// 1200 frames) before reporting, unless mWaitOutSummary is cleared.
+//
 // The fixture owns the run: a test derives from it, calls PlayLevel and
 // checks the report. The cursor comes from the script through the tongue
 // fixture's cursor hook, so the window's size plays no part.
@@ -87,6 +90,8 @@ struct PlaythroughReport
     int mDialogues = 0;
     // Times the game went into pause.
     int mPauses = 0;
+    // Frames after the script waited for the exit's summary to end.
+    int mWaitedOnSummary = 0;
     std::string mError;
     // One line per script step: where the player was when it ended.
     std::vector<std::string> mTrace;
@@ -105,6 +110,12 @@ protected:
                                 const std::string& directory = "Data/Levels/");
     PlaythroughReport Play(const PlaythroughScript& script);
     void StartLevel(const std::string& level, const std::string& directory);
+    // Loads the script and starts the level; the error ("" when both worked and the level has a player).
+    std::string LoadAndStart(const std::string& level, const std::string& script, const std::string& directory,
+                             PlaythroughScript& loaded);
+
+    // Whether Play waits out a summary its script ends on (tests of the summary itself turn it off).
+    bool mWaitOutSummary = true;
 };
 
 std::string PlaythroughDirectory();

@@ -1,4 +1,4 @@
-"""Draws every texture of the game into Data/Textures (and the cursor).
+"""Draws every texture of the game into Data/Textures (and the two cursors).
 
 Usage: gen_art.py <texture dir>
 """
@@ -13,6 +13,7 @@ from PIL import Image  # noqa: E402
 
 import backgrounds  # noqa: E402
 import enemies  # noqa: E402
+import ending  # noqa: E402
 import objects  # noqa: E402
 import player  # noqa: E402
 import ui  # noqa: E402
@@ -33,6 +34,23 @@ def cursor_image():
     c = Canvas(32, 32)
     c.part([P([(2, 2), (2, 26), (8, 20), (12, 29), (16, 27), (12, 18), (20, 18)])], (255, 250, 236), ow=1.6)
     c.part([E(24, 25, 5, 5)], (238, 108, 150), ow=1.4, shadow=0.8, light=0, sd=1)
+    return c.result()
+
+
+REACH_HOTSPOT = (16, 16)
+
+
+def reach_cursor_image():
+    """32 x 32: a pink ring with a dot in the middle (the hotspot), shown over
+    something the tongue reaches from where Quib stands."""
+    c = Canvas(32, 32)
+    c.arc(16, 16, 11.5, 11.5, 0, 360, 5.2, OUTLINE)
+    c.arc(16, 16, 11.5, 11.5, 0, 360, 2.8, (238, 108, 150))
+    c.part([E(16, 16, 2.4, 2.4)], (255, 250, 236), ow=1.2, shadow=1.0, light=1.0)
+    # four short ticks outside the ring read as "on target"
+    for (x0, y0, x1, y1) in ((16, 0.8, 16, 3.2), (16, 28.8, 16, 31.2), (0.8, 16, 3.2, 16), (28.8, 16, 31.2, 16)):
+        c.line([(x0, y0), (x1, y1)], 3.4, OUTLINE)
+        c.line([(x0, y0), (x1, y1)], 1.6, (255, 250, 236))
     return c.result()
 
 
@@ -67,11 +85,14 @@ def _run(job):
         return player.build_sheet(arg)
     if kind == "enemies":
         return enemies.build_part(arg)
+    if kind == "bgset":
+        return backgrounds.build_level_set(arg)
     return {
         "player_extras": player.build_extras,
         "objects": lambda: objects.build(None),
         "ui": lambda: ui.build(None),
         "bg": lambda: backgrounds.build(None),
+        "ending": lambda: ending.build(None),
     }[kind]()
 
 
@@ -86,9 +107,10 @@ def main():
     os.makedirs(out, exist_ok=True)
     jobs = [("player", s) for s in player.sheet_table()]
     jobs += [("enemies", i) for i in range(len(enemies.PARTS))]
-    jobs += [("player_extras", None), ("objects", None), ("ui", None), ("bg", None)]
+    jobs += [("player_extras", None), ("objects", None), ("ui", None), ("bg", None), ("ending", None)]
+    jobs += [("bgset", name) for name in backgrounds.LEVEL_SETS]
     # the slow ones first so the pool stays busy
-    jobs.sort(key=lambda j: 0 if j[0] in ("enemies", "bg", "ui") else 1)
+    jobs.sort(key=lambda j: 0 if j[0] in ("enemies", "bg", "bgset", "ui") else 1)
     res = {"Default.png": default_png()}
     with Pool(min(len(jobs), os.cpu_count() or 2)) as pool:
         for part in pool.imap_unordered(_run, jobs):
@@ -97,7 +119,8 @@ def main():
             res.update(part)
         names = pool.map(_save, [(k, v, out) for k, v in res.items()])
     write_cur(cursor_image(), os.path.join(out, "cursor.cur"))
-    print("textures: %d (+ cursor.cur)" % len(names))
+    write_cur(reach_cursor_image(), os.path.join(out, "cursor-reach.cur"), REACH_HOTSPOT)
+    print("textures: %d (+ cursor.cur, cursor-reach.cur)" % len(names))
 
 
 if __name__ == "__main__":

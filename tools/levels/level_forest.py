@@ -41,7 +41,7 @@ def from_archetype(name, **overrides):
     return components
 
 
-lvl = play_level(W, H, "MUSIC LEVEL2.wav", start=(1450, G + 90))
+lvl = play_level(W, H, "MUSIC LEVEL2.wav", start=(1450, G + 90), backdrop="forest")
 # The scaffold's player carries no marker component; this level adds one.
 player = next(o for o in lvl._objects if o["Name"] == "player")
 player["components"].append(dict(comp("class Player"), ID=lvl._take_id()))

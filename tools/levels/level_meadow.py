@@ -28,7 +28,7 @@ UP = 1250         # plateau top
 CEILING = 2100    # underside of the ceiling over the sheep meadow
 W, H = 14200, 3000
 
-lvl = play_level(W, H, "MUSIC LEVEL1.wav", start=(1450, G + 90), gloves=True)
+lvl = play_level(W, H, "MUSIC LEVEL1.wav", start=(1450, G + 90), gloves=True, backdrop="meadow")
 lvl.wall(0, 300, G, H, climbable=False)
 
 
@@ -67,8 +67,10 @@ lvl._tiles("water", "Water.png", 3500, 4500, POND, POND + 256, z=4)
 # this zone's group).
 lvl.add("pond surface", transform(4000, POND + 236, 1000, 40), collider("TriggerOnCollision", ghost=True))
 lvl.platform(3650, 600, texture="Platform small.png")
+# Its catch area is wider than the ring, so a shot from anywhere on the bank past
+# the page takes it.
 lvl.add("propulsion point", transform(3900, 1130, 110, 110, z=3), sprite("Propulsion point.png"),
-        collider("PropulsionObj", ghost=True), comp("class PropulsionObject"))
+        collider("PropulsionObj", ghost=True, scale=(1.6, 1.6)), comp("class PropulsionObject"))
 # A leg of a fish moves it by about sin(Speed x Max) / Speed^2; past a
 # quarter turn (Speed x Max > pi / 2) the leg swings back beyond its start.
 # Each fish keeps within a quarter turn, in the water clear of the step.

@@ -21,7 +21,7 @@ G = 800          # ground top
 PLATEAU = 1500   # top of the block beyond the climbing wall
 W, H = 11600, 3200
 
-lvl = play_level(W, H, "MUSIC LEVEL1.wav", start=(1450, G + 90))
+lvl = play_level(W, H, "MUSIC LEVEL1.wav", start=(1450, G + 90), backdrop="tutorial")
 
 # Quib greets the player with one flick of the tongue towards the cursor. It
 # has no collider, so it touches nothing; it is gone after about 16 frames,

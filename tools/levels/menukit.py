@@ -13,31 +13,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from quiblevel import Level, Ref, comp, sprite, transform  # noqa: E402
-
-# Pixel sizes of the menu art (tools/art draws them at these sizes).
-SIZES = {
-    "Menu background.png": (2560, 1440),
-    "Logo.png": (1200, 520),
-    "Title.png": (1400, 560),
-    "Credits.png": (1600, 2083),
-    "basemenuresu2.png": (1400, 900),
-    "Play.png": (420, 150),
-    "Options.png": (420, 130),
-    "Credits button.png": (420, 130),
-    "Exit.png": (320, 130),
-    "Back.png": (260, 110),
-    "Volume up.png": (300, 110),
-    "Volume down.png": (300, 110),
-    "Resolution 1366.png": (380, 110),
-    "Resolution 1280.png": (380, 110),
-    "Resolution 800.png": (380, 110),
-    "Fullscreen.png": (400, 120),
-    "Windowed.png": (400, 120),
-}
+from quiblevel import Level, Ref, comp, sprite, texture_size, transform  # noqa: E402
 
 # The pulse the pause menu's buttons use.
 PULSE = {"expansionLimits": 10.0, "expansionSpeed": 0.5}
+# The menu colours every other button has: opaque at rest, lit up while
+# hovered or focused, darker while pressed.
+COLORS = {"originalColor": [1.0, 1.0, 1.0, 1.0], "buttonHoveredColor": [1.3, 1.2, 0.92, 1.0],
+          "buttonClickedColor": [0.78, 0.72, 0.64, 1.0]}
 
 MENU_MUSIC = "MUSIC MENU.wav"
 
@@ -53,15 +36,15 @@ def menu_level():
 
 
 def picture(texture, x, y, z, layer=1):
-    w, h = SIZES[texture]
+    w, h = texture_size(texture)
     return [transform(x, y, w, h, z=z), sprite(texture, layer=layer)]
 
 
 def button(texture, x, y, button_type, z=20.0, **props):
     """Transform, renderable, then the button (it colours the first renderable)."""
-    w, h = SIZES[texture]
+    w, h = texture_size(texture)
     if button_type in ("class ChangeLevelButton", "class CloseButton"):
-        props = dict(PULSE, **props)
+        props = dict(PULSE, **dict(COLORS, **props))
     return [transform(x, y, w, h, z=z), sprite(texture), comp(button_type, **props)]
 
 

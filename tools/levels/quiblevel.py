@@ -14,9 +14,9 @@ Usage:
     lvl.save("Data/Levels/Example.level")
 
 Play levels start from the scaffold, which brings the player, its heads, the
-cameras with parallax backgrounds, the HUD, the pause menu, the camera walls
+cameras with parallax backgrounds, the HUD, the pause menu, the exit's summary, the camera walls
 and the music; the helpers below add tiles, checkpoints, flies and exits:
-    lvl = play_level(8000, 2400, "MUSIC LEVEL1.wav", start=(1500, 390))
+    lvl = play_level(8000, 2400, "MUSIC LEVEL1.wav", start=(1500, 390), backdrop="meadow")
     lvl.ground(0, 8000, top=300)
     lvl.fly(2400, 700)
     lvl.exit(7600, 300, "Meadow.level")
@@ -168,14 +168,37 @@ def texture_size(name):
     return struct.unpack(">II", header[16:24])
 
 
-# Parallax layers: (camera object, layer, texture, x factor, y factor). The
-# sky stays put vertically; nearer layers follow more of the camera's motion.
+# Parallax layers: (camera object, layer, backdrop texture, x factor, y
+# factor). The sky stays put vertically; nearer layers follow more of the
+# camera's motion.
 PARALLAX = [
-    ("cameraLayer4", 4, "BG far sky.png", 0.2, 0.0),
-    ("cameraLayer3", 3, "BG mid trees.png", 0.45, 0.3),
-    ("cameraLayer2", 2, "BG near bushes.png", 0.7, 0.6),
-    ("cameraLayer0", 0, "FG leaves.png", 1.25, 1.0),
+    ("cameraLayer4", 4, "far", 0.2, 0.0),
+    ("cameraLayer3", 3, "mid", 0.45, 0.3),
+    ("cameraLayer2", 2, "near", 0.7, 0.6),
+    ("cameraLayer0", 0, "front", 1.25, 1.0),
 ]
+
+# The shared backdrop, for levels that choose none.
+DEFAULT_BACKDROP = {
+    "far": "BG far sky.png", "above": "BG far sky above.png", "below": "BG far sky below.png",
+    "mid": "BG mid trees.png", "near": "BG near bushes.png", "front": "FG leaves.png",
+}
+
+
+def backdrop_textures(backdrop=None):
+    """The textures of a backdrop by role: "far" (opaque, the view's height),
+    "above" and "below" (the far layer continued for zoomed views), "mid",
+    "near" and "front". A named backdrop is the set tools/art draws as
+    "BG <name> far.png" and so on; a new one needs only its six textures."""
+    if backdrop is None:
+        names = dict(DEFAULT_BACKDROP)
+    else:
+        names = {"far": "BG %s far.png" % backdrop, "above": "BG %s far above.png" % backdrop,
+                 "below": "BG %s far below.png" % backdrop, "mid": "BG %s mid.png" % backdrop,
+                 "near": "BG %s near.png" % backdrop, "front": "FG %s.png" % backdrop}
+    for name in names.values():
+        texture_size(name)
+    return names
 
 # Where the four HUD pieces sit in the 2560 x 1440 screen space.
 HUD_LAYOUT = {
@@ -195,11 +218,12 @@ class PlayLevel(Level):
     margin (1380, 820) from the edges, or the first view shows past them.
     """
 
-    def __init__(self, width, height, music, start, gloves=False):
+    def __init__(self, width, height, music, start, gloves=False, backdrop=None):
         super().__init__()
         self.width = width
         self.height = height
         self.start = start
+        self.backdrop = backdrop_textures(backdrop)
         self._count = {}
         self._covered = False
         self._add_player(start, gloves)
@@ -209,6 +233,7 @@ class PlayLevel(Level):
         self._add_pause()
         self._add_camera_walls()
         self.add("music", transform(start[0], start[1], 50, 50), comp("class SoundPlayer", soundName=music))
+        self._add_summary()
 
     def _name(self, kind):
         self._count[kind] = self._count.get(kind, 0) + 1
@@ -234,7 +259,7 @@ class PlayLevel(Level):
         x, y = self.start
         self.add("mainCamera", transform(x, y, VIEW[0], VIEW[1]), comp("class Graphics::Camera", mLayer=1),
                  comp("class Graphics::CameraParallax", cameraCogPath=Ref("mainCamera")))
-        for name, layer, _texture, fx, fy in PARALLAX:
+        for name, layer, _role, fx, fy in PARALLAX:
             self.add(name, transform(x, y, VIEW[0], VIEW[1]), comp("class Graphics::Camera", mLayer=layer),
                      comp("class Graphics::CameraParallax", cameraCogPath=Ref("mainCamera"),
                           xAxisModifier=fx, yAxisModifier=fy))
@@ -244,7 +269,8 @@ class PlayLevel(Level):
         # x cx the walls allow: cover that span with side-by-side copies.
         ox, oy = self.start
         half_w = VIEW[0] / 2
-        for _name, layer, texture, fx, fy in PARALLAX:
+        for _name, layer, role, fx, fy in PARALLAX:
+            texture = self.backdrop[role]
             tw, th = texture_size(texture)
             lo = ox + (half_w - ox) * fx - half_w
             hi = ox + (self.width - half_w - ox) * fx + half_w
@@ -296,7 +322,8 @@ class PlayLevel(Level):
                 if component["Type"] == "class CamZoom":
                     xs.append(component["data"]["end_pos"][0])
                     ys.append(component["data"]["end_pos"][1])
-        for _name, layer, texture, fx, fy in PARALLAX:
+        for _name, layer, role, fx, fy in PARALLAX:
+            texture = self.backdrop[role]
             tw, th = texture_size(texture)
             copies = [o for o in self._objects if o["Name"].startswith("background %d " % layer)]
             placed = [c["data"]["mPosition"][0] for o in copies for c in o["components"]
@@ -318,8 +345,9 @@ class PlayLevel(Level):
             # With the main camera at y c, the sky's sees y from oy + (c - oy) fy - h/2 to that + h.
             bottom = oy + (min(ys) - oy) * fy - view_h / 2
             top = oy + (max(ys) - oy) * fy + view_h / 2
-            for kind, texture_name, edge, need in (("above", "BG far sky above.png", cy + th / 2, top - (cy + th / 2)),
-                                                   ("below", "BG far sky below.png", cy - th / 2, (cy - th / 2) - bottom)):
+            for kind, edge, need in (("above", cy + th / 2, top - (cy + th / 2)),
+                                     ("below", cy - th / 2, (cy - th / 2) - bottom)):
+                texture_name = self.backdrop[kind]
                 if need <= 0:
                     continue
                 bw, bh = texture_size(texture_name)
@@ -346,8 +374,9 @@ class PlayLevel(Level):
                       medalCP=Ref("hud medal")))
 
     def _add_pause(self):
-        # Dims the level behind the pause menu; shown only while paused.
-        self.add("pause shade", transform(0, 0, VIEW[0], VIEW[1], z=1900),
+        # Dims the level behind the pause menu; shown only while paused. Under
+        # every pause page (the lowest, the options board, is at 1400).
+        self.add("pause shade", transform(0, 0, VIEW[0], VIEW[1], z=1300),
                  sprite("Default.png", layer=0, color=(0, 0, 0, 0.55)), mode=3)
         self.add("pause", transform(0, 0, 1, 1),
                  comp("class PauseComponent", m_PauseCogPaths=[Ref("pause shade")], m_offsets=[[0, 0]]))
@@ -498,17 +527,22 @@ class PlayLevel(Level):
                       m_textname="Door on.png", m_textname_off="Door off.png"))
         return name
 
+    def _add_summary(self):
+        # The board an exit shows before the next level: flies, medal and time.
+        self.add("level summary", transform(0, 0, 1, 1), comp("class LevelSummary"))
+
     def exit(self, x, ground_top, level_name, size=(200, 400)):
-        """The level's exit under an "Exit" sign: touching it moves on to level_name."""
+        """The level's exit under an "Exit" sign: touching it shows the level's summary, then moves on to level_name."""
         name = self._name("exit")
         self.add(name, transform(x, ground_top + size[1] / 2, size[0], size[1]),
                  collider(ZONE, ghost=True),
                  comp("class LevelChanger", m_name="LevelChanger", levelName=level_name))
-        w, h = texture_size("Exit.png")
-        self.add(name + " sign", transform(x, ground_top + size[1] + h / 2, w, h, z=3), sprite("Exit.png"))
+        w, h = texture_size("Exit sign.png")
+        self.add(name + " sign", transform(x, ground_top + size[1] + h / 2, w, h, z=3), sprite("Exit sign.png"))
         return name
 
 
-def play_level(width, height, music, start=(1500, 400), gloves=False):
-    """A new play level with its player at `start` (the body's centre)."""
-    return PlayLevel(width, height, music, start, gloves)
+def play_level(width, height, music, start=(1500, 400), gloves=False, backdrop=None):
+    """A new play level with its player at `start` (the body's centre), in
+    front of the named backdrop (see backdrop_textures) or the shared one."""
+    return PlayLevel(width, height, music, start, gloves, backdrop)

@@ -4,10 +4,12 @@
 // goes to the recording back-end; the window covers its screen, so run it on
 // a 1280 x 720 X server from the repository root.
 //
-// A click at a world point (for a menu, whose camera stays at the origin) can
-// open a dialog half-way through.
+// From half-way through, steps a third of a second apart can open a dialog or
+// a page: a click at a point of the view ("X Y", world units for a menu, whose
+// camera stays at the origin, or UI units for a pause page) or "esc", a press
+// of Escape.
 //
-// Usage: xvfb-run -a -s "-screen 0 1280x720x24" screenshot "menu tesk.level" "docs/screenshots/menu tesk.png" [seconds [X Y]]
+// Usage: xvfb-run -a -s "-screen 0 1280x720x24" screenshot "menu tesk.level" "docs/screenshots/menu tesk.png" [seconds [X Y | esc]...]
 #include "Engine/Audio/AudioBackend.h"
 #include "Engine/Audio/RecordingAudio.h"
 #include "Engine/Core/Application.h"
@@ -17,13 +19,18 @@
 #include "Engine/Graphics/FrameCapture.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/Letterbox.h"
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/Clock.h"
 #include "Game/ComponentRegistry.h"
+#include "Game/LevelObjects/LevelChanger.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -36,9 +43,23 @@ int main(int argc, char** argv)
     const std::string output = argv[2];
     const double seconds = argc > 3 ? std::atof(argv[3]) : 3.0;
     const int frames = seconds > 0.0 ? static_cast<int>(seconds * 60.0) : 1;
-    const bool click = argc > 5;
-    const float clickX = click ? static_cast<float>(std::atof(argv[4])) : 0.0f;
-    const float clickY = click ? static_cast<float>(std::atof(argv[5])) : 0.0f;
+    struct Step
+    {
+        bool mEscape;
+        float mX, mY;
+    };
+    std::vector<Step> steps;
+    for (int a = 4; a < argc; ++a)
+    {
+        if (std::string(argv[a]) == "esc")
+            steps.push_back({true, 0.0f, 0.0f});
+        else if (a + 1 < argc)
+        {
+            steps.push_back({false, static_cast<float>(std::atof(argv[a])), static_cast<float>(std::atof(argv[a + 1]))});
+            ++a;
+        }
+    }
+    constexpr int kStepFrames = 20;
 
     // Each read of the clock moves it on, so the frame limiter's wait ends after 1/60 s of fake time.
     static ManualClock clock(1'000'000, 100);
@@ -61,20 +82,47 @@ int main(int argc, char** argv)
     FramePixels frame;
     for (int i = 0; i < frames; ++i)
     {
-        if (click && (i == frames / 2 || i == frames / 2 + 1))
+        const int since = i - frames / 2;
+        const size_t index = since >= 0 ? static_cast<size_t>(since / kStepFrames) : steps.size();
+        if (index < steps.size() && since % kStepFrames < 2)
         {
-            // The menu's view fills the 16:9 rectangle of the window, bars aside.
-            const ViewRect view = CurrentViewRect();
+            const bool down = since % kStepFrames == 0;
+            const Step& step = steps[index];
             Input& input = Input::Instance();
-            input.mCursor = {view.mLeft + view.mWidth * (0.5f + clickX / 2560.0f),
-                             view.mTop + view.mHeight * (0.5f - clickY / 1440.0f)};
-            input.HandleMessage(i == frames / 2 ? InputMessage::LeftDown : InputMessage::LeftUp, 0);
+            if (step.mEscape)
+                input.HandleMessage(down ? InputMessage::KeyDown : InputMessage::KeyUp, 27);
+            else
+            {
+                // The view fills the 16:9 rectangle of the window, bars aside.
+                const ViewRect view = CurrentViewRect();
+                input.mCursor = {view.mLeft + view.mWidth * (0.5f + step.mX / 2560.0f),
+                                 view.mTop + view.mHeight * (0.5f - step.mY / 1440.0f)};
+                input.HandleMessage(down ? InputMessage::LeftDown : InputMessage::LeftUp, 0);
+            }
         }
         if (i == frames - 1)
             graphics.mBeforeSwap = [&frame] {
                 const Application& app = Application::Instance();
                 frame = ReadFramePixels(static_cast<int>(app.mClientWidth), static_cast<int>(app.mClientHeight));
             };
+        // "exit" after the seconds puts the player on the level's first exit half-way
+        // through, to show what reaching it looks like (the level's summary).
+        if (argc == 5 && std::string(argv[4]) == "exit" && i == frames / 2)
+        {
+            GameObject* player = FindObjectByName("player");
+            bool placed = false;
+            for (const auto& object : GameObjectManager::Instance().mObjects)
+                if (!placed && player && player->mTransform && object->mAlive && object->mTransform &&
+                    object->GetComponent<LevelChanger>())
+                {
+                    player->mTransform->mPosition = object->mTransform->mPosition;
+                    if (auto* body = player->GetComponent<RigidBody>())
+                        body->mVelocity = {0.0f, 0.0f};
+                    placed = true;
+                }
+            if (!placed)
+                std::fprintf(stderr, "screenshot: %s has no player or no exit\n", level.c_str());
+        }
         if (!RunFrame())
             break;
         graphics.SetClearColor(kClearColor);

@@ -63,36 +63,73 @@ void HandleDesignerKeys()
         RequestScreenshot();
 }
 
+namespace
+{
+// One fixed step of the simulation, in the frame's order. The frame's last
+// step, or the one that asks for a level change, is drawn and is followed by
+// the level change; earlier steps only destroy their dead. Returns whether
+// the frame's steps end here.
+bool RunSimulationStep(bool lastStep)
+{
+    GameObjectManager& objects = GameObjectManager::Instance();
+    LevelManager& levels = LevelManager::Instance();
+    CollisionSystem& collisions = CollisionSystem::Instance();
+    if (!gWindowMinimized)
+    {
+        if (!gGamePaused)
+        {
+            collisions.Step();
+            collisions.RollOverContacts();
+        }
+        objects.UpdateAll();
+        // No further step runs on a level that is about to be left.
+        lastStep = lastStep || levels.mPending;
+        if (lastStep)
+            GraphicsSystem::Instance().RenderFrame();
+    }
+    lastStep = lastStep || levels.mPending;
+    if (lastStep)
+        UpdateSound();
+    collisions.MaintainLists();
+    objects.LateUpdateAll();
+    GraphicsSystem::Instance().RemoveDeadRenderables();
+    if (lastStep)
+        return true;
+    if (levels.mPending)
+    {
+        // Asked for in a late update: the old level is left without another picture.
+        UpdateSound();
+        return true;
+    }
+    objects.RemoveDead();
+    return false;
+}
+}
+
 bool RunFrame()
 {
     FRC::FrameRateController& frc = FRC::FrameRateController::Instance();
     GameObjectManager& objects = GameObjectManager::Instance();
     LevelManager& levels = LevelManager::Instance();
+    Input& input = Input::Instance();
 
     frc.StartFrame();
+    const int steps = frc.TakeSimulationSteps();
     PollGamepads();
-    Input::Instance().Update();
+    input.Update();
     PumpWindowEvents();
     if (levels.mCurrentLevel)
         levels.mCurrentLevel->Update();
-    if (Input::Instance().IsTriggered('T'))
+    if (input.IsTriggered('T'))
         gShowDebugEditor = !gShowDebugEditor;
     HandleDesignerKeys();
-    if (!gWindowMinimized)
-    {
-        if (!gGamePaused)
-        {
-            CollisionSystem::Instance().Step();
-            CollisionSystem::Instance().RollOverContacts();
-        }
-        objects.UpdateAll();
-        GraphicsSystem::Instance().RenderFrame();
-    }
-    UpdateSound();
-    CollisionSystem::Instance().MaintainLists();
-    objects.LateUpdateAll();
-    GraphicsSystem::Instance().RemoveDeadRenderables();
+    for (int step = 1; !RunSimulationStep(step == steps); ++step)
+        // A press acts once per frame, however many steps the frame runs.
+        input.SpendTriggers();
     levels.ProcessLevelChange();
+    // Loading took real time, not game time.
+    if (gLevelJustChanged)
+        frc.ForgetFrame();
     objects.RemoveDead();
     frc.EndFrame();
     return Application::Instance().mRunning;

@@ -7,6 +7,16 @@
 // destroyed. Headless start-up (tests, tools) skips only the window and the
 // GL context; everything else runs the same.
 //
+// Game speed does not follow the frame rate: the simulation part of a frame
+// (collision step and contact roll-over, UpdateAll, then collider upkeep,
+// LateUpdateAll and the removal of dead renderables and objects) runs as
+// many fixed steps of 1/60 s as the frame's time needs, up to four
+// (FrameRateController.h); at 60 frames per second that is one step, as
+// always. Only the last step is drawn and updates the sound. A step that
+// asks for a level change is the last: it is drawn (unless the request came
+// in its late update) and the change follows. Input is read once per frame;
+// after the first step its triggers count as holds, so one press acts once.
+//
 // Two keys serve the designer, right after the T toggle: F5 reloads the
 // current level from disk (the change happens at the end of the frame, as
 // any level change), F12 saves the frame as a PNG (Screenshot.h).

@@ -2,6 +2,9 @@
 
 #include "Engine/Platform/Clock.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace FRC
 {
 bool FrameRateController::Initialize()
@@ -9,6 +12,9 @@ bool FrameRateController::Initialize()
     mFrameCount = 0;
     mDt = 1.0 / 60.0;
     mMinFrameTime = 1.0 / 60.0;
+    mFrameTime = mDt;
+    mStepBacklog = 0.0;
+    mForgetFrame = false;
     return true;
 }
 
@@ -29,5 +35,32 @@ void FrameRateController::EndFrame()
         mDt = mFrameEnd - mFrameStart;
     } while (mLockFrameRate && mDt < mMinFrameTime);
     ++mFrameCount;
+}
+
+int FrameRateController::TakeSimulationSteps()
+{
+    double frame = std::isfinite(mDt) && mDt > 0.0 ? mDt : 0.0;
+    mFrameTime = frame;
+    mDt = kSimulationStep;
+    // The busy-wait overshoots a little on every frame; that is not lost game time.
+    if (frame < kSimulationStep + kPacingJitter)
+        frame = kSimulationStep;
+    if (mForgetFrame)
+    {
+        mForgetFrame = false;
+        mStepBacklog = 0.0;
+        frame = kSimulationStep;
+    }
+    mStepBacklog += frame;
+    // A hair of slack, so that 0.05 s is three steps whatever the rounding.
+    int steps = static_cast<int>(mStepBacklog / kSimulationStep + 1e-6);
+    if (steps >= kMaxSimulationSteps)
+    {
+        mStepBacklog = 0.0;
+        return kMaxSimulationSteps;
+    }
+    steps = std::max(steps, 1);
+    mStepBacklog = std::max(0.0, mStepBacklog - steps * kSimulationStep);
+    return steps;
 }
 }

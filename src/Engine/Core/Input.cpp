@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -26,6 +27,48 @@ constexpr PadBinding kPadBindings[] = {
     {'A', kPadControlLeft}, {'D', kPadControlRight}, {'W', kPadControlUp},    {'W', kPadControlJump},
     {'S', kPadControlDown}, {13, kPadControlJump},   {27, kPadControlPause},
 };
+
+// One key or button over an update, in the 0 / 1 / 2 encoding. A press the
+// events saw always shows as 2 for one update, even when it was over before
+// the update; a release always shows as 0 before the next press does. A
+// release and a new press between two updates of a held key merge into the
+// hold (key repeat, or a script that lets go and presses on at once).
+void AdvanceEntry(uint8_t& state, uint8_t& previous, RawButton& raw)
+{
+    const bool pressed = raw.mPressed;
+    const bool tapped = raw.mTapped;
+    raw.mPressed = false;
+    raw.mTapped = false;
+    if (state == 0)
+    {
+        state = raw.mDown || pressed ? 2 : 0;
+        raw.mTapped = state == 2 && !raw.mDown;
+    }
+    else if (!raw.mDown || (tapped && pressed))
+    {
+        state = 0;
+        // Pressed again after that release: the next update shows it.
+        raw.mPressed = pressed;
+    }
+    else
+        state = 1;
+    previous = state;
+}
+
+void SetRaw(RawButton& raw, bool down)
+{
+    // A key-repeat down while held is no new press.
+    if (down && !raw.mDown)
+        raw.mPressed = true;
+    raw.mDown = down;
+}
+
+void SpendEntries(uint8_t* states, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (states[i] == 2)
+            states[i] = 1;
+}
 }
 
 int TranslateKey(int virtualKey)
@@ -57,6 +100,8 @@ bool Input::Initialize()
     std::memset(mPad, 0, sizeof(mPad));
     std::memset(mPrevPad, 0, sizeof(mPrevPad));
     mPadAim = {0.0f, 0.0f};
+    std::fill(std::begin(mRawKeys), std::end(mRawKeys), RawButton{});
+    std::fill(std::begin(mRawMouse), std::end(mRawMouse), RawButton{});
     return true;
 }
 
@@ -71,12 +116,9 @@ void Input::Update()
     mAnyKeyDown = false;
     for (int i = 0; i < 256; ++i)
     {
+        AdvanceEntry(mKeys[i], mPrevKeys[i], mRawKeys[i]);
         if (mKeys[i] != 0)
-        {
             mAnyKeyDown = true;
-            mKeys[i] = mPrevKeys[i] == 0 ? 2 : 1;
-        }
-        mPrevKeys[i] = mKeys[i];
     }
 
     const std::array<uint8_t, kPadControlCount> held = ReadPadControls();
@@ -91,18 +133,18 @@ void Input::Update()
 
     for (int button = 0; button < 3; ++button)
     {
-        if (mMouse[button] != 0)
-            mMouse[button] = mPrevMouse[button] == 0 ? 2 : 1;
-        if (button == 0 && mPrevMouse[0] != 0 && mMouse[0] == 0)
+        const bool wasDown = mPrevMouse[button] != 0;
+        AdvanceEntry(mMouse[button], mPrevMouse[button], mRawMouse[button]);
+        if (button == 0 && wasDown && mMouse[0] == 0)
         {
             const Vec2 p = GetMouseWorldPosition();
             MouseReleaseEvent release(p.x, p.y);
             EventDispatcher::Instance().Broadcast(&release);
         }
-        mPrevMouse[button] = mMouse[button];
     }
 
-    if (mMouse[0] != 0)
+    // The press only: a button pressed beside a menu button and dragged onto it never clicks it.
+    if (mMouse[0] == 2)
     {
         const Vec2 p = GetMouseWorldPosition();
         MouseClickEvent click(p.x, p.y);
@@ -110,26 +152,33 @@ void Input::Update()
     }
 }
 
+void Input::SpendTriggers()
+{
+    SpendEntries(mKeys, 256);
+    SpendEntries(mMouse, 3);
+    SpendEntries(mPad, kPadControlCount);
+}
+
 bool Input::HandleMessage(InputMessage message, int64_t argument)
 {
-    auto setKey = [this, argument](uint8_t state) {
+    auto setKey = [this, argument](bool down) {
         const int index = TranslateKey(static_cast<int>(argument));
         // Codes outside the table are never down.
         if (index >= 0 && index < 256)
-            mKeys[index] = state;
+            SetRaw(mRawKeys[index], down);
     };
     switch (message)
     {
     case InputMessage::KeyDown:
-    case InputMessage::SysKeyDown: setKey(1); return true;
+    case InputMessage::SysKeyDown: setKey(true); return true;
     case InputMessage::KeyUp:
-    case InputMessage::SysKeyUp: setKey(0); return true;
-    case InputMessage::LeftDown: mMouse[0] = 1; return true;
-    case InputMessage::LeftUp: mMouse[0] = 0; return true;
-    case InputMessage::RightDown: mMouse[1] = 1; return true;
-    case InputMessage::RightUp: mMouse[1] = 0; return true;
-    case InputMessage::MiddleDown: mMouse[2] = 1; return true;
-    case InputMessage::MiddleUp: mMouse[2] = 0; return true;
+    case InputMessage::SysKeyUp: setKey(false); return true;
+    case InputMessage::LeftDown: SetRaw(mRawMouse[0], true); return true;
+    case InputMessage::LeftUp: SetRaw(mRawMouse[0], false); return true;
+    case InputMessage::RightDown: SetRaw(mRawMouse[1], true); return true;
+    case InputMessage::RightUp: SetRaw(mRawMouse[1], false); return true;
+    case InputMessage::MiddleDown: SetRaw(mRawMouse[2], true); return true;
+    case InputMessage::MiddleUp: SetRaw(mRawMouse[2], false); return true;
     case InputMessage::Wheel:
         gWheelMoved = true;
         mWheel = static_cast<float>(static_cast<int16_t>((argument >> 16) & 0xFFFF)) / 120.0f;

@@ -2,10 +2,20 @@
 // cursor in world coordinates of the main camera, and the mouse click and
 // release broadcasts the buttons listen to.
 //
-// The window's event handling writes raw states (1 down, 0 up) through
+// The window's event handling records what each key and button did through
 // HandleMessage while events are pumped; Update, once per frame before the
-// pump, turns a new 1 into 2 (triggered). A key pressed during the pump of
-// frame N is therefore seen as triggered in frame N+1.
+// pump, turns that into the states the frame reads (0 up, 1 held, 2
+// triggered: went down since the previous update). Events never change the
+// states of the frame under way, so a key pressed during the pump of frame N
+// is seen as triggered in frame N+1, and a press is never lost: one that was
+// over again by the update still reads as triggered (and pressed) for that
+// one frame and as up from the next update on; a press that follows a
+// release waits for the update after it.
+//
+// MouseClickEvent goes out in the update that sees the left button go down,
+// MouseReleaseEvent in the one that sees it come up. When a frame runs more
+// than one simulation step, SpendTriggers after the first turns every
+// trigger into a hold, so a press acts once per frame.
 //
 // Key-table index: letters and digits by their upper-case character code,
 // other keys by their Windows virtual-key code through TranslateKey.
@@ -48,6 +58,16 @@ enum class InputMessage
 
 extern bool gWheelMoved;
 
+// One key or mouse button as the window's events leave it between updates.
+struct RawButton
+{
+    bool mDown = false;
+    // Went down since the last update (it may be up again by now).
+    bool mPressed = false;
+    // The last update showed a press that was already over.
+    bool mTapped = false;
+};
+
 // Virtual-key code to key-table index.
 int TranslateKey(int virtualKey);
 
@@ -62,6 +82,9 @@ public:
     bool HandleMessage(InputMessage message, int64_t argument);
     // Turns an SDL event into HandleMessage calls; tracks the cursor.
     bool HandleSdlEvent(const SDL_Event& event);
+
+    // Triggered becomes held, for the later simulation steps of a frame.
+    void SpendTriggers();
 
     bool IsPressed(int key) const;
     bool IsTriggered(int key) const;
@@ -90,6 +113,9 @@ public:
     Vec2 mPadAim{0.0f, 0.0f};
     // Updates so far, for code that must act once per update.
     uint64_t mUpdateCount = 0;
+    // What the events said, kept apart from the states the frame reads.
+    RawButton mRawKeys[256];
+    RawButton mRawMouse[3];
 
 private:
     friend class ISingleton<Input>;

@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/FrameCapture.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Platform/UserDirectory.h"
 
 #include <SDL.h>
 
@@ -17,14 +18,10 @@ bool gRequested = false;
 std::string gDirectory;
 std::string gLastPath;
 
-std::string UserDirectory()
+std::string ShotsDirectory()
 {
-    char* base = SDL_GetPrefPath("Orvanta", "Quib");
-    if (!base)
-        return "";
-    std::string directory = std::string(base) + "screenshots/";
-    SDL_free(base);
-    return directory;
+    const std::string base = UserDirectory();
+    return base.empty() ? "" : base + "screenshots/";
 }
 
 // A second shot within the same millisecond gets "-2", "-3", ...
@@ -50,7 +47,7 @@ void SetScreenshotDirectory(const std::string& directory)
         gDirectory += '/';
 }
 
-std::string ScreenshotDirectory() { return gDirectory.empty() ? UserDirectory() : gDirectory; }
+std::string ScreenshotDirectory() { return gDirectory.empty() ? ShotsDirectory() : gDirectory; }
 
 std::string ScreenshotFileName(std::time_t seconds, int milliseconds)
 {

@@ -5,3 +5,5 @@ int gLevelCollectibleTotal = 0;
 int gGameCollectibleTotal = 0;
 int gCollectedCount = 0;
 int gGameCollectedCount = 0;
+int gFinishedRunCollected = 0;
+int gFinishedRunTotal = 0;

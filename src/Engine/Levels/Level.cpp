@@ -8,6 +8,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Engine/Platform/Cursor.h"
 
 void LevelTest::Initialize()
 {
@@ -38,6 +39,8 @@ void LevelTest::Update()
     GameObject* player = FindObjectByName("player");
     if (player)
         SetMainCameraTarget(player->mTransform);
+    // Every frame, paused or not, so the cursor never keeps a look from before.
+    RefreshCursorLook();
 }
 
 void LevelTest::Free()

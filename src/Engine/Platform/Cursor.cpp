@@ -3,7 +3,36 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
+
+CursorLook (*gCursorLookSource)() = nullptr;
+
+namespace
+{
+SDL_Cursor* sCursors[2] = {nullptr, nullptr};
+bool sPlainFromFile = false;
+CursorLook sShown = CursorLook::Plain;
+
+SDL_Cursor* LoadCursorFile(const std::string& path)
+{
+    int hotX = 0, hotY = 0;
+    SDL_Surface* image = ReadCursorHotSpot(path, hotX, hotY) ? IMG_Load(path.c_str()) : nullptr;
+    if (!image)
+        return nullptr;
+    hotX = std::min(hotX, image->w - 1);
+    hotY = std::min(hotY, image->h - 1);
+    SDL_Cursor* cursor = SDL_CreateColorCursor(image, hotX, hotY);
+    SDL_FreeSurface(image);
+    return cursor;
+}
+
+SDL_Cursor* CursorFor(CursorLook look)
+{
+    SDL_Cursor* wanted = sCursors[look == CursorLook::Reachable ? 1 : 0];
+    return wanted ? wanted : sCursors[0];
+}
+}
 
 bool ReadCursorHotSpot(const std::string& path, int& x, int& y)
 {
@@ -20,30 +49,32 @@ bool ReadCursorHotSpot(const std::string& path, int& x, int& y)
     return true;
 }
 
-bool SetGameCursor(const std::string& path)
+bool SetGameCursor(const std::string& path, const std::string& reachPath)
 {
-    static SDL_Cursor* cursor = nullptr;
-    int hotX = 0, hotY = 0;
-    SDL_Surface* image = ReadCursorHotSpot(path, hotX, hotY) ? IMG_Load(path.c_str()) : nullptr;
-    if (image)
+    if (!sCursors[0])
     {
-        hotX = std::min(hotX, image->w - 1);
-        hotY = std::min(hotY, image->h - 1);
-        if (SDL_Cursor* loaded = SDL_CreateColorCursor(image, hotX, hotY))
-        {
-            cursor = loaded;
-            SDL_SetCursor(cursor);
-        }
-        SDL_FreeSurface(image);
+        sCursors[0] = LoadCursorFile(path);
+        sPlainFromFile = sCursors[0] != nullptr;
+        if (!sCursors[0])
+            sCursors[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     }
-    if (!cursor)
-    {
-        cursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-        if (cursor)
-            SDL_SetCursor(cursor);
-        SDL_ShowCursor(SDL_ENABLE);
-        return false;
-    }
+    if (!sCursors[1])
+        sCursors[1] = LoadCursorFile(reachPath);
+    if (SDL_Cursor* cursor = CursorFor(sShown))
+        SDL_SetCursor(cursor);
     SDL_ShowCursor(SDL_ENABLE);
-    return true;
+    return sPlainFromFile;
 }
+
+void ShowCursorLook(CursorLook look)
+{
+    if (look == sShown)
+        return;
+    sShown = look;
+    if (SDL_Cursor* cursor = CursorFor(look))
+        SDL_SetCursor(cursor);
+}
+
+CursorLook ShownCursorLook() { return sShown; }
+
+void RefreshCursorLook() { ShowCursorLook(gCursorLookSource ? gCursorLookSource() : CursorLook::Plain); }

@@ -1,13 +1,34 @@
-// The game's mouse cursor: the Windows cursor file "Data/Textures/cursor.cur"
-// (read by SDL2_image, hot spot from the file's header), or the system arrow
-// when the file is missing or unreadable. The cursor lives until exit.
+// The game's mouse cursor, in two looks: the plain arrow, the Windows cursor
+// file "Data/Textures/cursor.cur", and the ring shown over something the
+// tongue reaches, "Data/Textures/cursor-reach.cur" (both read by SDL2_image,
+// hot spot from the file's header). A missing or unreadable plain file gives
+// the system arrow; a missing ring file shows the plain look instead. The
+// cursors live until exit.
 //
-// Usage: SetGameCursor();
+// Which look is shown is asked once a frame of gCursorLookSource (the game
+// installs it; without one the cursor stays plain) and only a change reaches
+// SDL. ShownCursorLook answers what the cursor shows now, with or without a
+// window.
+//
+// Usage: SetGameCursor();  ...  RefreshCursorLook();  // every frame
 #pragma once
 
 #include <string>
 
-// Returns whether the cursor file was used.
-bool SetGameCursor(const std::string& path = "Data/Textures/cursor.cur");
+enum class CursorLook
+{
+    Plain,
+    Reachable,
+};
+
+// Returns whether the plain cursor file was used.
+bool SetGameCursor(const std::string& path = "Data/Textures/cursor.cur",
+                   const std::string& reachPath = "Data/Textures/cursor-reach.cur");
 // The hot spot stored in a .cur file's first directory entry; false when the bytes are not a cursor file.
 bool ReadCursorHotSpot(const std::string& path, int& x, int& y);
+
+extern CursorLook (*gCursorLookSource)();
+void ShowCursorLook(CursorLook look);
+CursorLook ShownCursorLook();
+// Shows what gCursorLookSource asks for (plain without a source).
+void RefreshCursorLook();

@@ -11,6 +11,7 @@
 #include "Game/Player/CamouflageActive.h"
 #include "Game/Player/CamouflageComponent.h"
 #include "Game/Player/DamageState.h"
+#include "Game/Player/HitGrace.h"
 #include "Game/Player/RespawnPlayer.h"
 #include "Game/StateMachine/StateMachine.h"
 
@@ -72,6 +73,8 @@ void KillPlayer(GameObject* player, bool stopBody)
 
 void HurtPlayer(GameObject* player, GameObject* source)
 {
+    if (HitGrace::Shields(player, source))
+        return;
     if (PlayerSM::Damage_State* damage = RequestDamage(player))
         damage->mDamageSource = source;
 }

@@ -1,12 +1,15 @@
 #include "Game/Enemies/WolfStateMachine.h"
 
+#include "Engine/Audio/SoundSystem.h"
 #include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Enemies/EnemyPattern.h"
 #include "Game/LevelObjects/ContactHelpers.h"
+#include "Game/Player/PlayerStateMachine.h"
 
 #include <cmath>
 #include <vector>
@@ -15,6 +18,7 @@ namespace
 {
 constexpr float kLeapStep = 0.025f;
 constexpr float kHomeWindow = 5.0f;
+constexpr float kCatchVolume = 0.7f;
 
 void SetAnimation(AnimState* state, const char* texture, int rows, int columns, float speed)
 {
@@ -45,6 +49,7 @@ void WolfStateMachine::Initialize()
     auto* disconcerted = AddState<Wolf_Disconcerted_State>();
     auto* jumpBack = AddState<Wolf_JumpBack_State>();
     mInitialState = mNextState = idle;
+    GetSound("WOLF CATCH.wav");
     // One handler for a touch in every state: the object's handlers all hear each
     // contact, so one per state would respawn the player once per state.
     if (mOwner)
@@ -65,7 +70,58 @@ void WolfStateMachine::Update()
         mPlayer = FindObjectByName("player");
     if (GameObject* player = mPlayer.Get(); player && !mPlayerCamouflage)
         mPlayerCamouflage = Enemies::FindCamouflage(player);
+    if (mCatching)
+    {
+        // The wolf stands over its catch for the beat.
+        if (HoldCatch())
+        {
+            mCatching = false;
+            Enemies::RespawnPlayerNow();
+        }
+        return;
+    }
     StateMachine::Update();
+}
+
+void WolfStateMachine::Catch()
+{
+    mCatching = true;
+    mCatchTimer = 0.0f;
+    GameObject* player = FindObjectByName("player");
+    mCaughtAt = player && player->mTransform ? player->mTransform->mPosition : Vec2{0.0f, 0.0f};
+    mWolfAt = mOwner && mOwner->mTransform ? mOwner->mTransform->mPosition : Vec2{0.0f, 0.0f};
+    if (auto* machine = player ? player->GetComponent<PlayerStateMachine>() : nullptr)
+        machine->mInputLocked = true;
+    if (SoundVoice* voice = PlaySound("WOLF CATCH.wav"))
+        voice->mVolume = kCatchVolume;
+    HoldCatch();
+}
+
+namespace
+{
+void Pin(GameObject* object, Vec2 at, bool gravity)
+{
+    if (!object)
+        return;
+    if (object->mTransform)
+        object->mTransform->mPosition = at;
+    if (auto* body = object->GetComponent<RigidBody>())
+    {
+        body->mVelocity = {0.0f, 0.0f};
+        body->mAcceleration = {0.0f, 0.0f};
+        body->mAffectedByGravity = gravity;
+    }
+}
+}
+
+bool WolfStateMachine::HoldCatch()
+{
+    // The respawn turns the player's gravity back on; the wolf keeps its own.
+    Pin(FindObjectByName("player"), mCaughtAt, false);
+    if (auto* body = mOwner ? mOwner->GetComponent<RigidBody>() : nullptr)
+        Pin(mOwner, mWolfAt, body->mAffectedByGravity);
+    mCatchTimer += Enemies::FrameDt();
+    return mCatchTimer >= mCatchBeat;
 }
 
 bool WolfStateMachine::CanSeePlayer(const GameObject* wolf) const
@@ -80,8 +136,8 @@ bool WolfStateMachine::CanSeePlayer(const GameObject* wolf) const
 
 void WolfStateMachine::HandlePlayerContact(OnCollisionStarted* event)
 {
-    if (Enemies::IsPlayerContact(event))
-        Enemies::RespawnPlayerNow();
+    if (!mCatching && Enemies::IsPlayerContact(event))
+        Catch();
 }
 
 void WolfStateMachine::HandleLeapContact(OnCollisionStarted* event)

@@ -4,7 +4,8 @@
 // wolf to where the player stood at take-off, stepped by a fixed 0.025 per
 // frame, and ends on a floor contact; then the wolf stands confused and walks
 // back to its spawn x, whichever side of it the leap ended. Touching the
-// player respawns the player at once, once per touch.
+// player catches it: "WOLF CATCH.wav" plays, player and wolf stand frozen
+// for mCatchBeat seconds, then the player respawns, once per catch.
 //
 // The machine owns its five states; it lives on an object with a Transform2D,
 // a Graphics::AnimComp (art facing +x), a RigidBody and a Collider. It keeps
@@ -44,6 +45,7 @@ public:
     void HandlePlayerContact(OnCollisionStarted* event);
     void HandleLeapContact(OnCollisionStarted* event);
     void HandleLeapFloor(OnCollisionPersisted* event);
+    bool Catching() const { return mCatching; }
     // The leap curve at parameter t (t may run past 1).
     Vec2 LeapPoint(float t) const;
 
@@ -65,6 +67,17 @@ public:
     ObjectRef cg1{UINT64_MAX};
     WeakRef<GameObject> mPlayer;
     WeakRef<CamouflageComponent> mPlayerCamouflage;
+    float mCatchBeat = 0.5f;
+    float mCatchTimer = 0.0f;
+
+private:
+    void Catch();
+    // Holds the caught player where it was caught; true once the beat is over.
+    bool HoldCatch();
+
+    bool mCatching = false;
+    Vec2 mCaughtAt{0.0f, 0.0f};
+    Vec2 mWolfAt{0.0f, 0.0f};
 };
 
 namespace EnemiesStates

@@ -3,6 +3,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/Collider.h"
 #include "Game/Player/DamageState.h"
+#include "Game/Player/HitGrace.h"
 #include "Game/StateMachine/StateMachine.h"
 
 void HitPlayer(Collider* playerCollider, GameObject* hazard, bool lethal)
@@ -10,7 +11,7 @@ void HitPlayer(Collider* playerCollider, GameObject* hazard, bool lethal)
     GameObject* player = playerCollider ? playerCollider->mOwner : nullptr;
     auto* machine = player ? player->GetComponent<StateMachine>() : nullptr;
     auto* damage = machine ? machine->GetState<PlayerSM::Damage_State>() : nullptr;
-    if (!damage)
+    if (!damage || (!lethal && HitGrace::Shields(player, hazard)))
         return;
     machine->mPreviousState = machine->mCurrentState;
     machine->mNextState = damage;

@@ -5,6 +5,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/CollisionEvent.h"
 #include "Game/LevelObjects/ContactHelpers.h"
+#include "Game/UI/LevelSummary.h"
 
 void LevelChanger::Initialize()
 {
@@ -21,6 +22,11 @@ void LevelChanger::Initialize()
 
 void LevelChanger::HandleLevelExit(OnCollisionStarted* event)
 {
-    if (TouchesGroup(event, "player"))
+    if (!TouchesGroup(event, "player"))
+        return;
+    // A level with a summary shows it first; the summary asks for the level when it ends.
+    if (LevelSummary* summary = LevelSummary::Current())
+        summary->Show(levelName);
+    else
         RequestLevelChange(levelName, kLevelDirectory);
 }

@@ -1,6 +1,7 @@
 // LevelChanger: a level exit. When the player's collider starts touching it,
 // it requests levelName from "Data/Levels/"; the change happens at the end of
-// that frame. Other colliders, and a player who only keeps touching, do
+// that frame. In a level with a LevelSummary the summary is shown instead and
+// asks for levelName when it ends. Other colliders, and a player who only keeps touching, do
 // nothing. musicName is kept for the data files only.
 //
 // Usage (level file): { "Type": "class LevelChanger", "data": { "levelName": "Level2.level" } }

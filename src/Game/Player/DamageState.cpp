@@ -9,6 +9,7 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/HeadComponent.h"
+#include "Game/Player/HitGrace.h"
 #include "Game/Player/InGroup.h"
 #include "Game/Player/PlayerAudio.h"
 #include "Game/Player/PlayerGroundStates.h"
@@ -78,6 +79,9 @@ void Damage_State::Die()
             corpse->Kill();
             break;
         }
+    // A grace still running from an earlier hurt would blink the hidden body.
+    if (auto* grace = player ? player->GetComponent<HitGrace>() : nullptr)
+        grace->End();
     SpawnDeadBody(mKnockbackUnit * mCorpseFactor, player);
     mSound = PlayOnce("MUSICA MUERTE.wav");
 }
@@ -95,6 +99,8 @@ void Damage_State::Hurt(GameObject* source)
     if (HeadComponent* head = HeadOf(player))
         head->mHideThrowHead = true;
     --mHitsLeft;
+    if (HitGrace* grace = HitGrace::On(player))
+        grace->Begin(source);
     mSound = PlayOnce("damage.wav");
 }
 

@@ -8,6 +8,8 @@
 // (a kill: the player freezes and vanishes, a corpse pops up with the death
 // music and RespawnPlayer runs after mDamageTime). With no source set, or no
 // hits left, any entry is a death; one hurt per life, so the second hurt kills.
+// A hurt starts the player's HitGrace against its source, and its knock-back
+// (600 across, 1000 up) lands the player a vent's width clear of the steam.
 //
 // Usage: machine->ChangeState<PlayerSM::Damage_State>();
 //        machine->GetState<PlayerSM::Damage_State>()->mHitsLeft = 0;
@@ -34,7 +36,7 @@ public:
     SoundVoice* mSound = nullptr;
     WeakRef<GameObject> mDamageSource;
     int32_t mHitsLeft = 1;
-    float mKnockbackX = 2.0f;
+    float mKnockbackX = 3.0f;
     float mKnockbackY = 5.0f;
     float mCorpseFactor = 7.0f;
     bool mApplied = false;

@@ -16,6 +16,7 @@
 #include "Game/Player/PlayerAirStates.h"
 #include "Game/Player/PlayerAudio.h"
 #include "Game/Player/PlayerGroundStates.h"
+#include "Game/Player/TongueAim.h"
 #include "Game/Player/WallClimbStates.h"
 #include "Game/Player/ZClimbState.h"
 
@@ -99,6 +100,18 @@ bool ColliderInGroup(const Collider* collider, const std::string& lowerName)
 {
     return collider && Lower(collider->mGroup.mName) == lowerName;
 }
+
+// On a jump or fall arc: the play camera holds its height meanwhile.
+bool PlayerAirborne()
+{
+    GameObject* player = FindObjectByName("player");
+    const auto* machine = player ? player->GetComponent<PlayerStateMachine>() : nullptr;
+    if (!machine || !machine->mCurrentState)
+        return false;
+    const State* state = machine->mCurrentState;
+    return state == machine->GetState<PlayerSM::Elevating_Jump_State>() ||
+           state == machine->GetState<PlayerSM::Falling_Jump_State>();
+}
 }
 
 PlayerStateMachine::~PlayerStateMachine()
@@ -166,6 +179,8 @@ void PlayerStateMachine::Initialize()
     ResetCheckpointCollectedCount();
     Graphics::gCameraSources.mPlayerInitialPosition = [] { return PlayerStateMachine::InitialPosition; };
     Graphics::gCameraSources.mLastCheckpointPosition = [] { return PlayerStateMachine::LastCheckpointPosition; };
+    Graphics::gCameraSources.mTargetAirborne = &PlayerAirborne;
+    gCursorLookSource = &AimCursorLook;
 }
 
 void PlayerStateMachine::SetGloveTextures()

@@ -9,6 +9,7 @@
 #include "Game/Player/CamouflageActive.h"
 #include "Game/Player/CamouflageComponent.h"
 #include "Game/Player/Checkpoint.h"
+#include "Game/Player/HitGrace.h"
 #include "Game/Player/PlayerGroundStates.h"
 #include "Game/Player/PlayerStateMachine.h"
 
@@ -27,6 +28,8 @@ void RespawnPlayer()
 
     if (machine)
         machine->ChangeState<PlayerSM::Idle_State>();
+    if (auto* grace = player ? player->GetComponent<HitGrace>() : nullptr)
+        grace->End();
     if (RigidBody* body = player ? player->GetComponent<RigidBody>() : nullptr)
     {
         body->mVelocity = {0.0f, 0.0f};

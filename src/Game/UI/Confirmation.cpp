@@ -11,16 +11,17 @@ namespace
 {
 using Kind = MenuButtonKind;
 
+// Its buttons light up under the cursor like every other menu button.
 const MenuObjectRow kExitRow{"exit_object", "Exit.png", {120.0f, -400.0f}, {0.0f, 0.0f}, 0.0f, 2100.0f,
-                             Kind::Bool, nullptr, false};
+                             Kind::Bool, nullptr, true};
 // Positions relative to the main camera.
 const MenuObjectRow kDecisionRow{"decision_button", "confirmacionfinal3.png", {0.0f, -150.0f}, {0.0f, 0.0f}, 0.0f,
                                  2200.0f, Kind::None, nullptr, false};
 // Its level name is never read: the button ends the program.
 const MenuObjectRow kYesRow{"yes_button", "Yes 2.png", {-400.0f, -150.0f}, {0.0f, 0.0f}, 0.0f, 2500.0f,
-                            Kind::Close, "AAMenu.level", false};
+                            Kind::Close, "AAMenu.level", true};
 const MenuObjectRow kNoRow{"no_button", "No 2.png", {140.0f, -150.0f}, {0.0f, 0.0f}, 0.0f, 2500.0f, Kind::Bool,
-                           nullptr, false};
+                           nullptr, true};
 
 GameObject* MakeAroundCamera(MenuObjectRow row)
 {

@@ -6,6 +6,12 @@
 
 void CreditsComponent::Initialize()
 {
+    // The credits may carry several of these; the first one keeps the run's counts.
+    if (gGameCollectibleTotal != 0 || gGameCollectedCount != 0)
+    {
+        gFinishedRunCollected = gGameCollectedCount;
+        gFinishedRunTotal = gGameCollectibleTotal;
+    }
     gGameCollectibleTotal = 0;
     gGameCollectedCount = 0;
 }

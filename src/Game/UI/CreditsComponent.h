@@ -1,5 +1,6 @@
 // CreditsComponent: scrolls its object by a fixed distance every frame and,
-// since the credits end a run, clears the game-wide collectible totals.
+// since the credits end a run, clears the game-wide collectible totals (what
+// they were stays in gFinishedRunCollected and gFinishedRunTotal).
 //
 // Usage (level file): { "Type": "class CreditsComponent", "velocity": [0, 2] }
 #pragma once

@@ -6,6 +6,13 @@
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Platform/Window.h"
 
+void UseMenuColors(Button& button)
+{
+    button.originalColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    button.buttonHoveredColor = {1.3f, 1.2f, 0.92f, 1.0f};
+    button.buttonClickedColor = {0.78f, 0.72f, 0.64f, 1.0f};
+}
+
 ChangeLevelButton::ChangeLevelButton()
 {
     m_name = "ChangeLevelButton";
@@ -20,12 +27,14 @@ BoolButton::BoolButton()
 {
     m_name = "BoolButton";
     mUpdateWhenPaused = true;
+    UseMenuColors(*this);
 }
 
 FScreenButton::FScreenButton()
 {
     m_name = "FScreenButton";
     mUpdateWhenPaused = true;
+    UseMenuColors(*this);
 }
 
 void FScreenButton::OnClick()
@@ -44,6 +53,7 @@ WindowedButton::WindowedButton()
 {
     m_name = "WindowedButton";
     mUpdateWhenPaused = true;
+    UseMenuColors(*this);
 }
 
 void WindowedButton::OnClick()
@@ -56,6 +66,7 @@ ResolutionButton::ResolutionButton()
 {
     m_name = "ResolutionButton";
     mUpdateWhenPaused = true;
+    UseMenuColors(*this);
 }
 
 void ResolutionButton::OnClick()
@@ -76,6 +87,7 @@ VolumeButton::VolumeButton()
 {
     m_name = "VolumeButton";
     mUpdateWhenPaused = true;
+    UseMenuColors(*this);
 }
 
 void VolumeButton::OnClick() { gMasterVolume += volumeChange; }

@@ -4,7 +4,9 @@
 // volume. All but CloseButton keep pulsing while the game is paused.
 //
 // Only ChangeLevelButton and CloseButton read and write the common button
-// properties; the others use the defaults (so they do not pulse).
+// properties; the others do not pulse and take the menu colours (opaque at
+// rest, lit up while hovered or focused, darker while pressed), so a player
+// always sees which button is under the cursor.
 //
 // Usage (level file): { "Type": "class ChangeLevelButton", "levelName": "credits.level", ... }
 //        in code:     auto* b = go->AddComponent<BoolButton>(); ... if (b->mClicked) ...
@@ -14,6 +16,9 @@
 #include "Game/UI/Button.h"
 
 #include <string>
+
+// Rest, hover and press colours of the menus; the hover tint goes above 1 to brighten the wood.
+void UseMenuColors(Button& button);
 
 class ChangeLevelButton : public Button
 {

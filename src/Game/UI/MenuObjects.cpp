@@ -5,18 +5,32 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/UI/MenuButtons.h"
+#include "Game/UI/VolumeMeter.h"
 
 namespace
 {
-Button* AddButton(GameObject* object, MenuButtonKind kind)
+Button* AddButton(GameObject* object, const MenuObjectRow& row)
 {
-    switch (kind)
+    switch (row.mButton)
     {
     case MenuButtonKind::Bool: return object->AddComponent<BoolButton>();
     case MenuButtonKind::ChangeLevel: return object->AddComponent<ChangeLevelButton>();
     case MenuButtonKind::Close: return object->AddComponent<CloseButton>();
     case MenuButtonKind::FullScreen: return object->AddComponent<FScreenButton>();
     case MenuButtonKind::Windowed: return object->AddComponent<WindowedButton>();
+    case MenuButtonKind::Volume:
+    {
+        auto* button = object->AddComponent<VolumeButton>();
+        button->volumeChange = row.mValue;
+        return button;
+    }
+    case MenuButtonKind::Resolution:
+    {
+        auto* button = object->AddComponent<ResolutionButton>();
+        button->resolution = static_cast<int32_t>(row.mValue);
+        return button;
+    }
+    case MenuButtonKind::Meter: object->AddComponent<VolumeMeter>(); break;
     case MenuButtonKind::None: break;
     }
     return nullptr;
@@ -41,10 +55,11 @@ GameObject* MakeMenuObject(const MenuObjectRow& row, bool screenSpace)
                              static_cast<float>(renderable->mTexture->mHeight)};
     transform->mAngle = row.mAngle;
     transform->mZorder = row.mZorder;
-    if (Button* button = AddButton(object, row.mButton))
+    if (Button* button = AddButton(object, row))
     {
         if (row.mLevelName)
             button->levelName = row.mLevelName;
+        UseMenuColors(*button);
         button->mUseHoverColor = row.mUseHoverColor;
         button->mExpansion = 5.0f;
         button->expansionLimits = 10.0f;

@@ -1,6 +1,7 @@
 // The menu objects shared by the pause menu and the exit confirmation: a
 // named object with a textured renderable on draw layer 0 and, optionally, a
-// button set to pulse, built from one row of a table.
+// button set to pulse in the menu colours, or a volume meter, built from one
+// row of a table.
 //
 // The object list owns what MakeMenuObject creates.
 //
@@ -21,6 +22,12 @@ enum class MenuButtonKind
     Close,
     FullScreen,
     Windowed,
+    // mValue is the volume step.
+    Volume,
+    // mValue is the size number of ResolutionButton.
+    Resolution,
+    // Not a button: shows the master volume.
+    Meter,
 };
 
 struct MenuObjectRow
@@ -35,6 +42,7 @@ struct MenuObjectRow
     MenuButtonKind mButton;
     const char* mLevelName;
     bool mUseHoverColor;
+    float mValue = 0.0f;
 };
 
 // screenSpace sets mode 2 (positions in the UI space).

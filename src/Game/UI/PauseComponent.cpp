@@ -45,7 +45,22 @@ const MenuObjectRow kRows[PauseComponent::kMenuObjectCount] = {
      true},
     {"Windowed", "Windowed.png", {220.0f, 22.0f}, {0.0f, 0.0f}, 0.0f, 2100.0f, Kind::Windowed, nullptr, true},
     {"Quit", "Back.png", {450.0f, -116.0f}, {0.0f, 0.0f}, 0.0f, 2100.0f, Kind::Bool, nullptr, true},
+    {"volume_down", "Volume down.png", {-300.0f, 295.0f}, {0.0f, 0.0f}, 0.0f, 2100.0f, Kind::Volume, nullptr, true,
+     -0.1f},
+    {"volume_level", "Volume 10.png", {0.0f, 295.0f}, {0.0f, 0.0f}, 0.0f, 2100.0f, Kind::Meter, nullptr, true},
+    {"volume_up", "Volume up.png", {300.0f, 295.0f}, {0.0f, 0.0f}, 0.0f, 2100.0f, Kind::Volume, nullptr, true, 0.1f},
+    {"resolution_1366", "Resolution 1366.png", {-400.0f, 170.0f}, {0.0f, 0.0f}, 0.0f, 2100.0f, Kind::Resolution,
+     nullptr, true, 1.0f},
+    {"resolution_1280", "Resolution 1280.png", {0.0f, 170.0f}, {0.0f, 0.0f}, 0.0f, 2100.0f, Kind::Resolution,
+     nullptr, true, 2.0f},
+    {"resolution_800", "Resolution 800.png", {400.0f, 170.0f}, {0.0f, 0.0f}, 0.0f, 2100.0f, Kind::Resolution,
+     nullptr, true, 3.0f},
 };
+
+// The question each confirmation asks, painted on its panel.
+constexpr const char* kAskMainMenu = "Confirm main menu.png";
+constexpr const char* kAskCredits = "Confirm credits.png";
+constexpr const char* kAskQuit = "Confirm quit.png";
 
 using M = PauseComponent::MenuObject;
 constexpr M kMainPage[] = {M::PauseMenu,      M::ContinueButton, M::ExitButton, M::OptionsButton,
@@ -101,11 +116,14 @@ void PauseComponent::ShowPauseObjects(bool shown)
     }
 }
 
-void PauseComponent::Create(MenuObject which)
+void PauseComponent::Create(MenuObject which, const char* texture)
 {
     if (mObjects[which])
         return;
-    GameObject* object = MakeMenuObject(kRows[which], true);
+    MenuObjectRow row = kRows[which];
+    if (texture)
+        row.mTexture = texture;
+    GameObject* object = MakeMenuObject(row, true);
     mObjects[which] = object;
     mButtons[which] = object->GetComponent<Button>();
 }
@@ -173,23 +191,28 @@ void PauseComponent::Update()
         for (MenuObject which : list)
             Create(which);
     };
+    auto ask = [this](const char* question, MenuObject yes) {
+        Create(DecisionButton, question);
+        Create(yes);
+        Create(NoButton);
+    };
     auto killAll = [this](std::initializer_list<MenuObject> list) {
         for (MenuObject which : list)
             KillMenuObject(which);
     };
     if (Clicked(ExitButton))
     {
-        createAll({DecisionButton, YesButton, NoButton});
+        ask(kAskMainMenu, YesButton);
         CloseMainPage();
     }
     if (Clicked(CreditsObject))
     {
-        createAll({DecisionButton, ConfirmButton, NoButton});
+        ask(kAskCredits, ConfirmButton);
         CloseMainPage();
     }
     if (Clicked(OutObject))
     {
-        createAll({DecisionButton, OutConfirm, NoButton});
+        ask(kAskQuit, OutConfirm);
         CloseMainPage();
     }
     if (Clicked(ControlsButton))
@@ -199,12 +222,14 @@ void PauseComponent::Update()
     }
     if (Clicked(OptionsButton))
     {
-        createAll({OptionScreen, QuitButton, FullScreenButton, WindowedButtonObject});
+        createAll({OptionScreen, QuitButton, FullScreenButton, WindowedButtonObject, VolumeDownButton, VolumeLevel,
+                   VolumeUpButton, Resolution1366Button, Resolution1280Button, Resolution800Button});
         CloseMainPage();
     }
     if (Clicked(QuitButton))
     {
-        killAll({WindowedButtonObject, OptionScreen, FullScreenButton, ControlsButton, ControlsMenu});
+        killAll({WindowedButtonObject, OptionScreen, FullScreenButton, ControlsButton, ControlsMenu, VolumeDownButton,
+                 VolumeLevel, VolumeUpButton, Resolution1366Button, Resolution1280Button, Resolution800Button});
         OpenMainPage();
         KillMenuObject(QuitButton);
     }

@@ -44,6 +44,13 @@ public:
         FullScreenButton,
         WindowedButtonObject,
         QuitButton,
+        // The options page also offers the main menu's volume and window sizes.
+        VolumeDownButton,
+        VolumeLevel,
+        VolumeUpButton,
+        Resolution1366Button,
+        Resolution1280Button,
+        Resolution800Button,
         kMenuObjectCount
     };
 
@@ -70,7 +77,8 @@ public:
     bool mWasPaused = false;
 
 private:
-    void Create(MenuObject which);
+    // texture: null for the row's own picture.
+    void Create(MenuObject which, const char* texture = nullptr);
     void KillMenuObject(MenuObject which);
     bool Clicked(MenuObject which) const;
     void ShowPauseObjects(bool shown);

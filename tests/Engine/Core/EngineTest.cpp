@@ -151,3 +151,129 @@ TEST_F(EngineTest, F5ReloadsTheLevelAtTheEndOfTheFrameAndF12OnlyAsksForAShot)
     EXPECT_NE(GetLogText().find("Screenshot skipped"), std::string::npos) << GetLogText();
 }
 }
+
+#include "Engine/Graphics/GraphicsSystem.h"
+
+#include <numeric>
+
+namespace
+{
+// A frame that finds 0.05 s gone since the last one runs three steps.
+constexpr double kTwentyFps = 0.05;
+
+std::vector<std::string> Repeated(const std::vector<std::string>& lines, int times)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < times; ++i)
+        out.insert(out.end(), lines.begin(), lines.end());
+    return out;
+}
+
+TEST_F(EngineTest, ASlowFrameRunsItsStepsOfASixtiethAndDrawsOnce)
+{
+    RunFrame();
+    Recorder* doomed = AddRecorder("doomed");
+    doomed->mOnUpdate = [](Recorder& self) { self.mOwner->Kill(); };
+    std::vector<double> dts;
+    Recorder* timer = AddRecorder("timer");
+    timer->mOnUpdate = [&dts](Recorder&) { dts.push_back(FRC::FrameRateController::Instance().mDt); };
+    const uint64_t drawn = GraphicsSystem::Instance().mFrameCount;
+    StretchFrame(kTwentyFps);
+    RunFrame();
+    // The dead are gone before the next step.
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Update doomed", "Update timer", "LateUpdate doomed",
+                                                   "LateUpdate timer", "~ doomed", "Update timer",
+                                                   "LateUpdate timer", "Update timer", "LateUpdate timer"}));
+    EXPECT_EQ(GraphicsSystem::Instance().mFrameCount, drawn + 1);
+    ASSERT_EQ(dts.size(), 3u);
+    for (double dt : dts)
+        EXPECT_DOUBLE_EQ(dt, 1.0 / 60.0);
+    EXPECT_NEAR(std::accumulate(dts.begin(), dts.end(), 0.0), kTwentyFps, 1e-9) << "timers add the real time once";
+}
+
+class SlowFrameFlagsTest : public EngineTest, public ::testing::WithParamInterface<FlagCase>
+{
+};
+
+TEST_P(SlowFrameFlagsTest, EveryStepKeepsThePauseAndMinimiseRules)
+{
+    RunFrame();
+    AddRecorder("x");
+    gGamePaused = GetParam().paused;
+    gWindowMinimized = GetParam().minimized;
+    const uint64_t drawn = GraphicsSystem::Instance().mFrameCount;
+    StretchFrame(kTwentyFps);
+    RunFrame();
+    EXPECT_EQ(Journal(), Repeated(GetParam().journal, 3));
+    EXPECT_EQ(GraphicsSystem::Instance().mFrameCount, drawn + (GetParam().minimized ? 0 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, SlowFrameFlagsTest,
+    ::testing::Values(FlagCase{false, false, {"Update x", "LateUpdate x"}}, FlagCase{true, false, {"LateUpdate x"}},
+                      FlagCase{false, true, {"LateUpdate x"}}, FlagCase{true, true, {"LateUpdate x"}}));
+
+struct ChangeCase
+{
+    const char* what;
+    bool inLateUpdate;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.what; }
+
+class SlowFrameLevelChangeTest : public EngineTest, public ::testing::WithParamInterface<ChangeCase>
+{
+};
+
+TEST_P(SlowFrameLevelChangeTest, NoStepRunsOnALevelThatWasAskedToGo)
+{
+    RunFrame();
+    Recorder* r = AddRecorder("old");
+    auto request = [](Recorder&) { RequestLevelChange("keyed-objects.level", FixtureLevelDirectory()); };
+    (GetParam().inLateUpdate ? r->mOnLateUpdate : r->mOnUpdate) = request;
+    StretchFrame(kTwentyFps);
+    RunFrame();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Update old", "LateUpdate old", "~ old"}));
+    EXPECT_EQ(LevelManager::Instance().mCurrentLevel->mName, "keyed-objects.level");
+    EXPECT_NE(FindObjectByName("first"), nullptr);
+
+    // However long the load took, the new level starts with one step.
+    Journal().clear();
+    AddRecorder("new");
+    StretchFrame(0.5);
+    RunFrame();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Update new", "LateUpdate new"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, SlowFrameLevelChangeTest,
+                         ::testing::Values(ChangeCase{"asked for in Update", false},
+                                           ChangeCase{"asked for in LateUpdate", true}));
+
+TEST_F(EngineTest, APressActsInOneStepOfASlowFrameAndIsHeldInTheOthers)
+{
+    RunFrame();
+    int keyTriggered = 0, keyHeld = 0, clickTriggered = 0;
+    Recorder* r = AddRecorder("reader");
+    r->mOnUpdate = [&](Recorder&) {
+        const Input& input = Input::Instance();
+        keyTriggered += input.IsTriggered(' ');
+        keyHeld += input.IsPressed(' ');
+        clickTriggered += input.IsMouseTriggered(0);
+    };
+    Input& input = Input::Instance();
+    input.HandleMessage(InputMessage::KeyDown, ' ');
+    input.HandleMessage(InputMessage::LeftDown, 0);
+    StretchFrame(kTwentyFps);
+    RunFrame();
+    EXPECT_EQ(keyTriggered, 1);
+    EXPECT_EQ(keyHeld, 3);
+    EXPECT_EQ(clickTriggered, 1);
+    StretchFrame(kTwentyFps);
+    RunFrame();
+    EXPECT_EQ(keyTriggered, 1);
+    EXPECT_EQ(clickTriggered, 1);
+    input.HandleMessage(InputMessage::KeyUp, ' ');
+    input.HandleMessage(InputMessage::LeftUp, 0);
+    RunFrame();
+}
+}

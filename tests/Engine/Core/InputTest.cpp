@@ -9,11 +9,13 @@
 #include "Engine/Messaging/Events.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/VirtualKeys.h"
+#include "Engine/Platform/WindowEvents.h"
 #include "Support/EngineFixture.h"
 
-#include <SDL_keycode.h>
+#include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -87,15 +89,6 @@ TEST_F(InputTest, KeyIsTriggeredOneFrameThenHeldThenUp)
     EXPECT_FALSE(mInput.IsPressed(-1));
 }
 
-TEST_F(InputTest, PressAndReleaseBetweenUpdatesIsNeverSeen)
-{
-    Press(' ');
-    Release(' ');
-    mInput.Update();
-    EXPECT_FALSE(mInput.IsPressed(' '));
-    EXPECT_FALSE(mInput.IsTriggered(-1));
-}
-
 TEST_F(InputTest, OutOfTableCodesAreNeverDown)
 {
     Press(300);
@@ -140,7 +133,7 @@ public:
     std::vector<Vec2> releases;
 };
 
-TEST_F(InputTest, HoldingTheLeftButtonClicksEveryFrameAndReleasingSendsOneRelease)
+TEST_F(InputTest, TheLeftButtonClicksOnceWhenItGoesDownAndReleasesOnceWhenItComesUp)
 {
     GameObject* go = GameObjectManager::Instance().CreateObject("listener", true);
     auto* recorder = go->AddComponent<ClickRecorder>();
@@ -149,14 +142,92 @@ TEST_F(InputTest, HoldingTheLeftButtonClicksEveryFrameAndReleasingSendsOneReleas
     EXPECT_TRUE(mInput.IsMouseTriggered(0));
     mInput.Update();
     EXPECT_FALSE(mInput.IsMouseTriggered(0));
-    EXPECT_EQ(recorder->clicks.size(), 2u);
+    EXPECT_EQ(recorder->clicks.size(), 1u) << "held frames send no more clicks";
     mInput.HandleMessage(InputMessage::LeftUp, 0);
     mInput.Update();
-    EXPECT_EQ(recorder->clicks.size(), 2u);
+    EXPECT_EQ(recorder->clicks.size(), 1u);
     EXPECT_EQ(recorder->releases.size(), 1u);
     mInput.Update();
     EXPECT_EQ(recorder->releases.size(), 1u);
 }
+
+// Frames as the frame loop runs them: the input update, then the pump, then
+// game code reads. Each case lists what each frame's pump delivers ('d' down,
+// 'u' up) and the state game code then reads in each frame: '2' triggered,
+// '1' held, '0' up. The first frame reads what no pump has brought yet.
+struct PumpCase
+{
+    const char* name;
+    std::vector<std::string> pumps;
+    std::string states;
+};
+
+void PrintTo(const PumpCase& c, std::ostream* os) { *os << c.name; }
+
+class InputPumpTest : public InputTest, public ::testing::WithParamInterface<PumpCase>
+{
+protected:
+    static void Send(Uint32 type, bool key)
+    {
+        SDL_Event event{};
+        event.type = type;
+        if (key)
+            event.key.keysym.sym = SDLK_SPACE;
+        else
+        {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = 10;
+            event.button.y = 20;
+        }
+        WindowProc(event);
+    }
+};
+
+TEST_P(InputPumpTest, EveryPressTheQueueSawIsTriggeredOnceAndEveryReleaseShows)
+{
+    GameObject* go = GameObjectManager::Instance().CreateObject("listener", true);
+    auto* recorder = go->AddComponent<ClickRecorder>();
+    std::string keyStates, mouseStates;
+    for (const std::string& pump : GetParam().pumps)
+    {
+        mInput.Update();
+        for (char c : pump)
+        {
+            Send(c == 'd' ? SDL_KEYDOWN : SDL_KEYUP, true);
+            Send(c == 'd' ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, false);
+        }
+        keyStates += mInput.IsTriggered(' ') ? '2' : mInput.IsPressed(' ') ? '1' : '0';
+        mouseStates += static_cast<char>('0' + mInput.mMouse[0]);
+        EXPECT_EQ(mInput.IsMouseTriggered(0), mInput.mMouse[0] == 2);
+    }
+    EXPECT_EQ(keyStates, GetParam().states);
+    EXPECT_EQ(mouseStates, GetParam().states);
+    size_t presses = 0, releases = 0;
+    for (size_t i = 0; i < GetParam().states.size(); ++i)
+    {
+        presses += GetParam().states[i] == '2';
+        releases += GetParam().states[i] == '0' && i > 0 && GetParam().states[i - 1] != '0';
+    }
+    EXPECT_EQ(recorder->clicks.size(), presses) << "one click per press";
+    EXPECT_EQ(recorder->releases.size(), releases);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pumps, InputPumpTest,
+    ::testing::Values(PumpCase{"held", {"d", "", "", "u", ""}, "02110"},
+                      PumpCase{"tapped within one pump", {"du", "", ""}, "020"},
+                      PumpCase{"let go in the next pump", {"d", "u", ""}, "020"},
+                      PumpCase{"tapped in two pumps running", {"du", "du", "", ""}, "0202"},
+                      PumpCase{"tapped, then held", {"du", "d", "", "", "u", ""}, "020210"},
+                      PumpCase{"let go and pressed again while held", {"d", "", "ud", "", "u", ""}, "021110"},
+                      PumpCase{"let go and tapped while held", {"d", "", "udu", "", ""}, "02102"}),
+    [](const ::testing::TestParamInfo<PumpCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
 
 TEST(ScreenToWorldTest, CursorMapsThroughTheCameraView)
 {
@@ -214,6 +285,23 @@ TEST_F(FrameInputTest, TTogglesTheDebugEditorOncePerPress)
     RunFrames(1);
     EXPECT_FALSE(gShowDebugEditor);
     input.Initialize();
+}
+
+TEST_F(FrameInputTest, ATapOfTWithinOneFrameTogglesTheDebugEditorOnce)
+{
+    StartHeadless();
+    SDL_Event event{};
+    event.key.keysym.sym = SDLK_t;
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
+    {
+        event.type = type;
+        WindowProc(event);
+    }
+    RunFrames(1);
+    EXPECT_TRUE(gShowDebugEditor);
+    RunFrames(2);
+    EXPECT_TRUE(gShowDebugEditor);
+    EXPECT_FALSE(Input::Instance().IsPressed('T'));
 }
 }
 
@@ -344,7 +432,7 @@ TEST_F(InputTest, TheRightTriggerOrShoulderShootsWithoutMouseEvents)
     EXPECT_TRUE(mInput.IsMouseTriggered(0));
     EXPECT_TRUE(mInput.IsPadShotTriggered()) << "the mouse is held, not newly pressed";
     EXPECT_EQ(recorder->releases.size(), 0u);
-    EXPECT_EQ(recorder->clicks.size(), 2u) << "only the mouse's frames click";
+    EXPECT_EQ(recorder->clicks.size(), 1u) << "only the mouse's press clicks";
     mInput.HandleMessage(InputMessage::LeftUp, 0);
 }
 

@@ -101,4 +101,16 @@ TEST(CursorTest, HotSpotComesFromTheCursorFileAndOtherFilesAreRefused)
     EXPECT_FALSE(ReadCursorHotSpot(std::string(QUIB_SOURCE_DIR) + "/Data/Textures/Default.png", x, y));
     EXPECT_FALSE(ReadCursorHotSpot("no such file.cur", x, y));
 }
+
+TEST(CursorTest, TheLookFollowsItsSourceAndIsPlainWithoutOne)
+{
+    CursorLook (*saved)() = gCursorLookSource;
+    gCursorLookSource = [] { return CursorLook::Reachable; };
+    RefreshCursorLook();
+    EXPECT_EQ(ShownCursorLook(), CursorLook::Reachable);
+    gCursorLookSource = nullptr;
+    RefreshCursorLook();
+    EXPECT_EQ(ShownCursorLook(), CursorLook::Plain);
+    gCursorLookSource = saved;
+}
 }

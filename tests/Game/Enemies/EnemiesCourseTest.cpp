@@ -68,11 +68,12 @@ TEST_P(EnemiesCourseTest, SheepNoticesAttacksAndKills)
     EXPECT_NEAR(FindObjectByName("sheep")->mTransform->mPosition.x, -3000.0f, 1e-3f);
 }
 
-TEST_P(EnemiesCourseTest, WolfRespawnsThePlayerAtOnceAndKeepsItsState)
+TEST_P(EnemiesCourseTest, WolfRespawnsThePlayerAfterTheCatchAndKeepsItsState)
 {
     Hide(GetParam());
     Place({100.0f, 90.0f});
-    ASSERT_TRUE(RunUntil([&] { return std::abs(Position().x - mStart.x) < 1.0f; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return PlayCount("WOLF CATCH.wav") == 1; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return std::abs(Position().x - mStart.x) < 1.0f; }, kSecond));
     EXPECT_FALSE(PlayerDamaged());
     EXPECT_NE(CurrentName(mWolf), "");
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Game/Enemies/EnemyFixture.h"
 #include "Game/Enemies/EnemyPattern.h"
 #include "Support/RecordingComponents.h"
@@ -200,7 +201,9 @@ class WolfTouchTest : public WolfTest, public ::testing::WithParamInterface<Wolf
 {
 };
 
-TEST_P(WolfTouchTest, TouchRespawnsThePlayerOnceAndLeavesTheWolfAlone)
+// A catch is a moment: the snap sounds, player and wolf stand still for half
+// a second, then the player respawns, once.
+TEST_P(WolfTouchTest, TouchCatchesThenRespawnsThePlayerOnceAndLeavesTheWolfAlone)
 {
     auto* respawns = GameObjectManager::Instance().CreateObject("listener", true)->AddComponent<RespawnListener>();
     switch (GetParam().state)
@@ -226,9 +229,28 @@ TEST_P(WolfTouchTest, TouchRespawnsThePlayerOnceAndLeavesTheWolfAlone)
     SetCamouflage(true);
     Place(WolfAt());
     Step();
+    EXPECT_EQ(PlayCount("WOLF CATCH.wav"), 1);
+    EXPECT_TRUE(mWolf->Catching());
+    EXPECT_EQ(respawns->mCalls, 0) << "no silent cut to the checkpoint";
+    const Vec2 caught = Position();
+    const Vec2 wolfAt = WolfAt();
+    int frames = 1;
+    while (respawns->mCalls == 0 && frames < 60)
+    {
+        EXPECT_EQ(Position(), caught) << "the player is held, frame " << frames;
+        EXPECT_EQ(WolfAt(), wolfAt) << "the wolf stands over it, frame " << frames;
+        Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 30, 2) << "a beat of half a second";
     EXPECT_NEAR(Position().x, PlayerStateMachine::LastCheckpointPosition.x, 1.0f);
+    EXPECT_EQ(CurrentName(mWolf), before) << "the catch leaves the wolf's state alone";
+    Steps(30);
     EXPECT_EQ(respawns->mCalls, 1) << "one touch, one respawn";
-    EXPECT_EQ(CurrentName(mWolf), before);
+    EXPECT_EQ(PlayCount("WOLF CATCH.wav"), 1);
+    EXPECT_FALSE(mWolf->Catching());
+    EXPECT_FALSE(Machine()->mInputLocked);
+    EXPECT_TRUE(Body()->mAffectedByGravity);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, WolfTouchTest,

@@ -5,6 +5,7 @@
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Objects/GameObjectManager.h"
 
@@ -62,7 +63,10 @@ TEST_P(DialogueAdvanceTest, AStoppingDialogueAdvancesOnInputAndFreezesThePlayerU
     ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Page(), GetTexture(kPages[0]));
     EXPECT_NEAR(BoxOffset(), 1.0f, 1e-4) << "a stopping dialogue sits high";
-    EXPECT_EQ(Box()->mTransform->mScale, (Vec2{900, 320}));
+    // Drawn at the page's pixel size.
+    EXPECT_EQ(Box()->mTransform->mScale,
+              (Vec2{static_cast<float>(Page()->mWidth), static_cast<float>(Page()->mHeight)}));
+    EXPECT_EQ(Box()->mTransform->mScale.y, 320.0f);
     EXPECT_EQ(Box()->mTransform->mZorder, 101.0f);
     EXPECT_TRUE(Machine()->mInputLocked);
     Hold('D');

@@ -19,8 +19,10 @@ const char* const kTestTypes[] = {"class Test", "class TestPatherino"};
 // and a left click meant for the tongue would press a window, volume or
 // level button.
 const char* const kMenuOnlyTypes[] = {
+    "class CreditsEnding",
     "class ChangeLevelButton", "class Confirmation",     "class FScreenButton",  "class WindowedButton",
-    "class CreditsComponent",  "class LogoTimeLapse",    "class ResolutionButton", "class VolumeButton"};
+    "class CreditsComponent",  "class LogoTimeLapse",    "class ResolutionButton", "class VolumeButton",
+    "class VolumeMeter"};
 
 Json::Value ReadJson(const std::string& path)
 {
@@ -106,5 +108,26 @@ TEST_F(PlayLevelTypesTest, ShippedLevelsUseEveryRegisteredType)
     types.merge(TypesOf(kMenuLevels));
     EXPECT_EQ(Missing(types, [](const std::string& key) { return !Listed(key, kTestTypes); }), "")
         << "registered but in no shipped level";
+}
+}
+
+namespace
+{
+// Each exit of a play level shows the level's summary before it leaves.
+TEST_F(PlayLevelTypesTest, EveryPlayLevelHasOneSummaryForItsExits)
+{
+    for (const char* level : kPlayLevels)
+    {
+        int summaries = 0, exits = 0;
+        const Json::Value root = ReadJson(std::string("Data/Levels/") + level);
+        for (const Json::Value& object : root["objects"])
+            for (const Json::Value& component : object["components"])
+            {
+                summaries += component["Type"].asString() == "class LevelSummary";
+                exits += component["Type"].asString() == "class LevelChanger";
+            }
+        EXPECT_EQ(summaries, 1) << level;
+        EXPECT_GE(exits, 1) << level;
+    }
 }
 }

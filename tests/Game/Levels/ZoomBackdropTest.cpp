@@ -4,6 +4,11 @@
 // and the hold the far layer's camera view must be covered by that layer's
 // sprites, worked out exactly from their rectangles. A level without a zoom
 // has the base view at its start as its widest.
+//
+// And everywhere the camera can go: the main camera is swept over the level
+// at the base view and at every zoom's view, and at each spot the far layer
+// covers its camera's view and every other parallax row spans its view's
+// width (no end of a row shows).
 #include "Support/Playthrough.h"
 
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
@@ -12,6 +17,7 @@
 #include "Engine/Graphics/LevelCameras.h"
 #include "Engine/Graphics/RenderLayer.h"
 #include "Engine/Core/Engine.h"
+#include "Engine/Graphics/GraphicsComponents/CameraParallax.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
@@ -43,7 +49,8 @@ std::vector<Box> SpritesOfLayer(int index)
     {
         const Graphics::Renderable* sprite = entry.Get();
         GameObject* owner = sprite ? sprite->mOwner : nullptr;
-        if (!owner || !owner->mTransform || owner->mMode == 3 || !sprite->mIsVisible || sprite->mColor.w < 1.0f)
+        // World sprites only: the HUD and the pause shade share the front layer.
+        if (!owner || !owner->mTransform || owner->mMode != 0 || !sprite->mIsVisible || sprite->mColor.w < 1.0f)
             continue;
         const Vec2 at = owner->mTransform->mPosition;
         const Vec2 half = owner->mTransform->mScale * 0.5f;
@@ -164,6 +171,83 @@ TEST_P(ZoomBackdropTest, TheSkyFillsTheWidestViewOfEveryZoom)
         EXPECT_NEAR(widest, zoom->mZoomView.x, 1.0f) << name << " reached its widest view";
         EXPECT_GT(widest, GetLayerCamera(1)->mBaseViewSize.x) << name << " zoomed out";
     }
+}
+
+TEST_P(ZoomBackdropTest, EveryParallaxLayerCoversTheViewEverywhereTheCameraGoes)
+{
+    // The camera stops once its view overlaps a camera wall, by up to a frame of its motion.
+    constexpr float kOvershoot = 100.0f;
+    constexpr float kStep = 200.0f;
+    StartLevel(GetParam(), "Data/Levels/");
+    RunFrames(2);
+    GameObject* left = FindObjectByName("camera wall left");
+    GameObject* right = FindObjectByName("camera wall right");
+    GameObject* bottom = FindObjectByName("camera wall bottom");
+    GameObject* top = FindObjectByName("camera wall top");
+    Graphics::Camera* main = GetLayerCamera(1);
+    ASSERT_TRUE(left && right && bottom && top && main);
+    const Box reach{left->mTransform->mPosition.x + left->mTransform->mScale.x / 2 - kOvershoot,
+                    bottom->mTransform->mPosition.y + bottom->mTransform->mScale.y / 2 - kOvershoot,
+                    right->mTransform->mPosition.x - right->mTransform->mScale.x / 2 + kOvershoot,
+                    top->mTransform->mPosition.y - top->mTransform->mScale.y / 2 + kOvershoot};
+    const Vec2 base = main->mBaseViewSize;
+    std::vector<Vec2> views{base};
+    for (const auto& object : GameObjectManager::Instance().mObjects)
+        if (const CamZoom* zoom = object->mAlive ? object->GetComponent<CamZoom>() : nullptr)
+            views.push_back(zoom->greaterAxis ? Vec2{zoom->forTheScale, base.y / base.x * zoom->forTheScale}
+                                              : Vec2{base.x / base.y * zoom->forTheScale, zoom->forTheScale});
+    std::vector<Graphics::CameraParallax*> parallax;
+    for (const auto& object : GameObjectManager::Instance().mObjects)
+        if (auto* layer = object->mAlive ? object->GetComponent<Graphics::CameraParallax>() : nullptr)
+            parallax.push_back(layer);
+    std::vector<std::vector<Box>> rows(5);
+    for (int layer : {0, 2, 3, kSkyLayer})
+        rows[layer] = SpritesOfLayer(layer);
+    int spots = 0;
+    for (const Vec2& view : views)
+    {
+        // A view wider than the level sits over its middle.
+        auto span = [&](float lo, float hi, float size) {
+            std::vector<float> at;
+            lo += size / 2;
+            hi -= size / 2;
+            if (lo >= hi)
+                return std::vector<float>{(lo + hi) / 2};
+            for (float v = lo; v < hi; v += kStep)
+                at.push_back(v);
+            at.push_back(hi);
+            return at;
+        };
+        for (float x : span(reach.mX0, reach.mX1, view.x))
+            for (float y : span(reach.mY0, reach.mY1, view.y))
+            {
+                ++spots;
+                main->mPosition = {x, y};
+                main->mViewSize = view;
+                for (Graphics::CameraParallax* layer : parallax)
+                    layer->Update();
+                std::ostringstream where;
+                where << GetParam() << ", main camera at " << x << ", " << y << " seeing " << view.x << " x " << view.y;
+                const Graphics::Camera* sky = GetLayerCamera(kSkyLayer);
+                ASSERT_NE(sky, nullptr);
+                const std::string gap = Uncovered(rows[kSkyLayer], ViewOf(*sky));
+                ASSERT_EQ(gap, "") << where.str() << ": the far layer";
+                for (int index : {0, 2, 3})
+                {
+                    const Graphics::Camera* camera = GetLayerCamera(index);
+                    ASSERT_NE(camera, nullptr);
+                    const Box seen = ViewOf(*camera);
+                    // Only the row's ends matter here (its top is the scenery's outline): stretched to
+                    // the view's height, its boxes must cover the view.
+                    std::vector<Box> row;
+                    for (const Box& box : rows[index])
+                        row.push_back({box.mX0, seen.mY0, box.mX1, seen.mY1});
+                    ASSERT_FALSE(row.empty()) << where.str() << ": layer " << index << " has no row";
+                    ASSERT_EQ(Uncovered(row, seen), "") << where.str() << ": the row on layer " << index;
+                }
+            }
+    }
+    EXPECT_GT(spots, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayLevels, ZoomBackdropTest,

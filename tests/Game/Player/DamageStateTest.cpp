@@ -2,13 +2,17 @@
 
 #include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/HazardHit.h"
 #include "Game/Player/HeadComponent.h"
+#include "Game/Player/HitGrace.h"
 #include "Game/UI/AlphaBlink.h"
 
 #include "Support/TongueFixture.h"
 
+#include <ostream>
 #include <set>
 
 namespace
@@ -61,7 +65,7 @@ TEST_F(DamageStateTest, AHurtKnocksAwayBlinksAndStandsOnLandingThenTheNextHurtKi
     PlayerSM::Damage_State* state = Hurt(Object("steam"));
     Step();
     ASSERT_EQ(StateName(), "Damage_State");
-    EXPECT_FLOAT_EQ(Body()->mVelocity.x, 400.0f) << "the steam is on the left";
+    EXPECT_FLOAT_EQ(Body()->mVelocity.x, 600.0f) << "the steam is on the left";
     EXPECT_GT(Body()->mVelocity.y, 900.0f);
     EXPECT_EQ(state->mHitsLeft, 0);
     EXPECT_EQ(PlayCount("damage.wav"), 1);
@@ -87,9 +91,12 @@ TEST_F(DamageStateTest, AHurtKnocksAwayBlinksAndStandsOnLandingThenTheNextHurtKi
     EXPECT_EQ(bodyAlphas, (std::set<float>{0.0f, 1.0f}));
     EXPECT_EQ(headAlphas, (std::set<float>{0.0f, 1.0f}));
     EXPECT_LT(state->mDamageTimer, state->mDamageTime);
-    EXPECT_FALSE(Player()->GetComponent<AlphaBlink>()->mActive);
-    EXPECT_FALSE(Head()->mMirrorPlayerAlpha);
     EXPECT_EQ(state->mHitsLeft, 0) << "landing gives no hit back";
+    // The grace against the steam goes on blinking past the landing, then stops.
+    EXPECT_TRUE(Player()->GetComponent<AlphaBlink>()->mActive);
+    EXPECT_TRUE(Head()->mMirrorPlayerAlpha);
+    ASSERT_TRUE(RunUntil([&] { return !Player()->GetComponent<AlphaBlink>()->mActive; }, 120));
+    EXPECT_FALSE(Head()->mMirrorPlayerAlpha);
 
     Steps(5);
     Hurt(Object("steam"));
@@ -150,4 +157,51 @@ TEST_F(DamageStateTest, ASecondDeathReplacesTheCorpse)
     EXPECT_NE(FindObjectByName("DeadPlayer"), nullptr);
     EXPECT_EQ(PlayCount("MUSICA MUERTE.wav"), 2);
 }
+
+struct SecondHitCase
+{
+    const char* mName;
+    bool mSameSource;
+    bool mLethal;
+    // Frames between the first hurt and the second hit.
+    int mAfter;
+    bool mKills;
+};
+
+void PrintTo(const SecondHitCase& c, std::ostream* out) { *out << c.mName; }
+
+class DamageGraceTest : public DamageStateTest, public ::testing::WithParamInterface<SecondHitCase>
+{
+};
+
+// After a hurt the same hazard is harmless for a second (the player blinks
+// meanwhile); another hazard, a kill, or the same one after the second, kill.
+TEST_P(DamageGraceTest, TheHazardThatHurtIsHarmlessForASecond)
+{
+    const SecondHitCase& c = GetParam();
+    Body()->mGravity = {0.0f, -6000.0f};
+    GameObject* steam = Object("steam");
+    GameObject* other = GameObjectManager::Instance().CreateObject("other vent", true);
+    other->mTransform->mPosition = steam->mTransform->mPosition;
+    Collider* body = Player()->GetComponent<Collider>();
+    HitPlayer(body, steam, false);
+    Step();
+    ASSERT_EQ(StateName(), "Damage_State");
+    ASSERT_EQ(Machine()->GetState<PlayerSM::Damage_State>()->mHitsLeft, 0);
+    Steps(c.mAfter);
+    ASSERT_NE(StateName(), "Damage_State") << "landed before the second hit";
+    EXPECT_EQ(HitGrace::Shields(Player(), steam), c.mAfter < 60);
+    HitPlayer(body, c.mSameSource ? steam : other, c.mLethal);
+    Steps(2);
+    EXPECT_EQ(PlayCount("MUSICA MUERTE.wav"), c.mKills ? 1 : 0);
+    EXPECT_EQ(StateName() == "Damage_State", c.mKills);
+    EXPECT_EQ(PlayCount("damage.wav"), 1) << "no second hurt sound either way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamageGraceTest,
+                         ::testing::Values(SecondHitCase{"SameSourceWithinTheSecond", true, false, 40, false},
+                                           SecondHitCase{"SameSourceAfterTheSecond", true, false, 70, true},
+                                           SecondHitCase{"OtherSourceWithinTheSecond", false, false, 40, true},
+                                           SecondHitCase{"KillWithinTheSecond", true, true, 40, true}),
+                         [](const auto& info) { return std::string(info.param.mName); });
 }

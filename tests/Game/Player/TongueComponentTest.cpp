@@ -11,6 +11,7 @@
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueInput.h"
 
+#include "Support/StaticBox.h"
 #include "Support/TongueFixture.h"
 
 #include <algorithm>
@@ -280,26 +281,14 @@ TEST_F(TongueOnALeverTest, APropulsionPointStillPulls)
 // a level shot to the right: the wall is met first, so the lever is not.
 class TongueFirstThingTest : public TongueComponentTest, public ::testing::WithParamInterface<bool>
 {
-protected:
-    static GameObject* MakeStatic(const char* name, Vec2 position, Vec2 size, const char* group, bool ghost)
-    {
-        GameObject* object = GameObjectManager::Instance().CreateObject(name, true);
-        object->mTransform->mPosition = position;
-        object->mTransform->mScale = size;
-        object->AddComponent<RigidBody>()->isStatic = true;
-        auto* collider = object->AddComponent<Collider>();
-        collider->SetCollisionGroup(GetCollisionGroup(group));
-        collider->isGhost = ghost;
-        return object;
-    }
 };
 
 TEST_P(TongueFirstThingTest, OnlyTheNearestOfWhatOneStepTouchesCounts)
 {
     const bool wall = GetParam();
     if (wall)
-        MakeStatic("thin wall", {245.0f, 130.0f}, {10.0f, 200.0f}, "Floor", false);
-    GameObject* lever = MakeStatic("lever behind", {290.0f, 130.0f}, {60.0f, 130.0f}, "activable", true);
+        MakeStaticBox("thin wall", {245.0f, 130.0f}, {10.0f, 200.0f}, "Floor", false);
+    GameObject* lever = MakeStaticBox("lever behind", {290.0f, 130.0f}, {60.0f, 130.0f}, "activable", true);
     auto* activable = lever->AddComponent<Activable>();
     Steps(130);
     Click({1000.0f, 130.0f});

@@ -3,7 +3,10 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Messaging/Events.h"
 #include "Game/UI/MenuButtons.h"
+#include "Engine/Platform/WindowEvents.h"
 #include "Support/UiFixture.h"
+
+#include <SDL.h>
 
 #include <cmath>
 #include <vector>
@@ -83,6 +86,8 @@ struct PressCase
     Vec2 release;
     bool leftClicked;
     bool rightClicked;
+    // The button stays down a frame over the release point (else off every button).
+    bool heldOverRelease = false;
 };
 
 class ButtonPressReleaseTest : public ButtonTest, public ::testing::WithParamInterface<PressCase>
@@ -102,7 +107,7 @@ TEST_P(ButtonPressReleaseTest, OnlyAPressAndAReleaseOnTheSameButtonClick)
         EXPECT_EQ(left->mOwner->GetComponent<Graphics::Renderable>()->mColor, left->buttonClickedColor)
             << "the pressed colour stays while held";
     }
-    MoveCursor({640.0f, 700.0f});
+    MoveCursor(GetParam().heldOverRelease ? ToClient(GetParam().release) : Vec2{640.0f, 700.0f});
     RunFrames(1);
     MoveCursor(ToClient(GetParam().release));
     ReleaseLeft();
@@ -117,7 +122,29 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonPressReleaseTest,
     ::testing::Values(PressCase{"same button, drifting off and back", {-400, 0}, {-400, 0}, true, false},
                       PressCase{"press on one, release on the other", {-400, 0}, {400, 0}, false, false},
-                      PressCase{"press outside, release on a button", {0, 0}, {400, 0}, false, false}));
+                      PressCase{"press outside, release on a button", {0, 0}, {400, 0}, false, false},
+                      PressCase{"press outside, dragged onto a button", {0, 0}, {400, 0}, false, false, true},
+                      PressCase{"press on a button, held there", {400, 0}, {400, 0}, false, true, true}));
+
+TEST_F(ButtonTest, AClickPressedAndReleasedWithinOneFrameStillClicks)
+{
+    auto* button = MakeScreenButton<BoolButton>({0.0f, 0.0f}, {200.0f, 100.0f});
+    const Vec2 at = ToClient({0.0f, 0.0f});
+    SDL_Event event{};
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<Sint32>(at.x);
+    event.button.y = static_cast<Sint32>(at.y);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+    {
+        event.type = type;
+        WindowProc(event);
+    }
+    RunFrames(1);
+    EXPECT_TRUE(button->mPressed) << "the press is seen";
+    EXPECT_FALSE(button->mClicked);
+    RunFrames(1);
+    EXPECT_TRUE(button->mClicked) << "and the release one frame later";
+}
 
 TEST_F(ButtonTest, WorldSpaceButtonsTestTheEventPositionAndDisabledOnesIgnoreTheRelease)
 {

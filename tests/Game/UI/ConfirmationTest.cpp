@@ -42,7 +42,8 @@ TEST_F(ConfirmationTest, ExitAsksAroundTheCameraAndNoTakesItBack)
     EXPECT_EQ(exit->mMode, 0);
     EXPECT_EQ(exit->mTransform->mPosition, (Vec2{120.0f, -400.0f}));
     EXPECT_EQ(exit->GetComponent<Graphics::Renderable>()->mLayer, 0);
-    EXPECT_FALSE(exit->GetComponent<BoolButton>()->mUseHoverColor);
+    // Lit up under the cursor like every menu button.
+    EXPECT_TRUE(exit->GetComponent<BoolButton>()->mUseHoverColor);
 
     Graphics::Camera* camera = GraphicsSystem::Instance().GetLayerCamera(1);
     ASSERT_NE(camera, nullptr);

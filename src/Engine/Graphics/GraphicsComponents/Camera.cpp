@@ -15,6 +15,9 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Graphics
 {
 Camera::Camera()
@@ -38,6 +41,14 @@ namespace
 constexpr float kSmoothing = 0.1f;
 constexpr float kLookAheadFree = 15.0f;
 constexpr float kLookAheadBlocked = 10.0f;
+// How far the target may rise above the held height in a jump (a standing
+// jump clears about 270) or drop below it before the view goes along.
+constexpr float kAirBandUp = 320.0f;
+constexpr float kAirBandDown = 24.0f;
+// A step longer than this is a jump cut (respawn, teleport): smoothed, not carried.
+constexpr float kLongestCarriedStep = 200.0f;
+// Closer than this to the follow point the view stops crawling.
+constexpr float kSnapDistance = 0.5f;
 
 Vec2 Sourced(Vec2 (*source)()) { return source ? source() : Vec2{0.0f, 0.0f}; }
 
@@ -111,6 +122,8 @@ void Camera::Update()
     const Transform2D* target = mTarget.Get();
     if (owner && target && mFollowEnabled && mLayer == 1 && mTrackTarget)
         Follow(*owner, *target);
+    else
+        mTracking = false;
 
     if (owner)
         owner->mScale = mViewSize;
@@ -118,15 +131,46 @@ void Camera::Update()
     ApplyScissor(*this);
 }
 
+void Camera::HoldHeight(const Vec2& target, bool airborne)
+{
+    if (!mTracking || !airborne)
+    {
+        mAnchorY = target.y;
+        return;
+    }
+    mAnchorY = std::clamp(mAnchorY, target.y - kAirBandUp, target.y + kAirBandDown);
+}
+
 void Camera::Follow(Transform2D& owner, const Transform2D& target)
 {
     const Vec2 targetPosition = target.mPosition;
-    mFollowPoint = targetPosition;
+    const bool airborne = gCameraSources.mTargetAirborne && gCameraSources.mTargetAirborne();
+    const float heldBefore = mAnchorY;
+    const bool tracked = mTracking;
+    HoldHeight(targetPosition, airborne);
+    // The view goes along with the target's steps, so stopping leaves nothing to catch up;
+    // a landing (the held height jumping) is smoothed instead.
+    if (tracked)
+    {
+        const Vec2 step = targetPosition - mLastTarget;
+        if (std::fabs(step.x) <= kLongestCarriedStep && std::fabs(step.y) <= kLongestCarriedStep)
+        {
+            mPosition.x += step.x;
+            if (!airborne && !mLastAirborne)
+                mPosition.y += mAnchorY - heldBefore;
+        }
+    }
+    mTracking = true;
+    mLastTarget = targetPosition;
+    mLastAirborne = airborne;
+
+    const Vec2 centre{targetPosition.x, mAnchorY};
+    mFollowPoint = centre;
     if (!gGamePaused)
     {
         const Vec2 cursor = gCameraSources.mCursorWorldPosition ? gCameraSources.mCursorWorldPosition()
                                                                 : Input::Instance().GetMouseWorldPosition();
-        mFollowPoint += (cursor - targetPosition) / (AnyWallBlocks() ? kLookAheadBlocked : kLookAheadFree);
+        mFollowPoint += (cursor - centre) / (AnyWallBlocks() ? kLookAheadBlocked : kLookAheadFree);
     }
 
     if (mBlockedDown || mBlockedUp)
@@ -150,7 +194,11 @@ void Camera::Follow(Transform2D& owner, const Transform2D& target)
         mBlockedLeft = false;
 
     mParallaxOrigin = Sourced(gCameraSources.mPlayerInitialPosition);
-    mPosition += (mFollowPoint - mPosition) * kSmoothing;
+    const Vec2 rest = mFollowPoint - mPosition;
+    if (std::fabs(rest.x) < kSnapDistance && std::fabs(rest.y) < kSnapDistance)
+        mPosition = mFollowPoint;
+    else
+        mPosition += rest * kSmoothing;
     owner.mPosition = mPosition;
 }
 
@@ -232,6 +280,7 @@ void Camera::OnRespawn(OnPlayerRespawn*)
         return;
     PlaceAt(Sourced(gCameraSources.mLastCheckpointPosition));
     mBlockedLeft = mBlockedUp = mBlockedRight = mBlockedDown = false;
+    mTracking = false;
 }
 
 Mat4 Camera::ViewProjection(bool screenSpace) const

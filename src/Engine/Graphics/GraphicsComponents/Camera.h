@@ -14,6 +14,13 @@
 // CameraCollisionGroup covering its view; the wall contacts set and clear the
 // mBlocked flags, and a respawn puts the camera on the last checkpoint.
 //
+// So that what lies under a resting cursor stays put while aiming, the play
+// camera moves along with the target's own steps (sideways always, up and
+// down while it walks or climbs) and smooths only the rest (the lean, a
+// landing); it holds its height through a jump or fall arc (mAnchorY) until
+// the target lands or leaves a band around it; and a last sub-unit crawl
+// snaps.
+//
 // Usage: Mat4 vp = camera->ViewProjection(false);   // world objects
 #pragma once
 
@@ -71,11 +78,18 @@ public:
     Vec2 mFollowPoint{0.0f, 0.0f};
     float mLockX = 0.0f;
     float mLockY = 0.0f;
+    // The height the view centres on; held while the target is in the air.
+    float mAnchorY = 0.0f;
 
 private:
     void Follow(Transform2D& owner, const Transform2D& target);
     void ReadViewRect();
+    void HoldHeight(const Vec2& target, bool airborne);
     bool mSubscribed = false;
+    // Where the target was at the last follow step; false when there was none.
+    bool mTracking = false;
+    Vec2 mLastTarget{0.0f, 0.0f};
+    bool mLastAirborne = false;
 };
 
 // Look-at from (eye, 1) toward (eye, 0) with y up: a translation by -eye.

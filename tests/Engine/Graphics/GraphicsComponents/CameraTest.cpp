@@ -85,6 +85,7 @@ namespace
 {
 Vec2 gCursor;
 Vec2 gCheckpoint;
+bool gAirborne = false;
 
 class CameraFollowTest : public PhysicsFixture
 {
@@ -95,7 +96,9 @@ protected:
         mSaved = Graphics::gCameraSources;
         Graphics::gCameraSources.mCursorWorldPosition = [] { return gCursor; };
         Graphics::gCameraSources.mLastCheckpointPosition = [] { return gCheckpoint; };
+        Graphics::gCameraSources.mTargetAirborne = [] { return gAirborne; };
         gCursor = {0, 0};
+        gAirborne = false;
         GameObject* cameraObject = GameObjectManager::Instance().CreateObject("mainCamera", true);
         mCamera = cameraObject->AddComponent<Graphics::Camera>();
         mCamera->mLayer = 1;
@@ -241,5 +244,59 @@ TEST_F(CameraFollowTest, RespawnPutsThePlayCameraOnTheCheckpointAndClearsTheWall
     EXPECT_FALSE(mCamera->AnyWallBlocks());
     EXPECT_EQ(other->mPosition, (Vec2{0, 0}));
     EXPECT_TRUE(other->mBlockedUp) << "only the play layer's camera responds";
+}
+
+// The target's own steps are carried, so only the lean and a landing are smoothed.
+TEST_F(CameraFollowTest, GoesAlongWithTheTargetAndHasNothingLeftToCatchUpWhenItStops)
+{
+    mCamera->Update();
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        Target() += Vec2{12.0f, 3.0f};
+        gCursor = Target();
+        mCamera->Update();
+        EXPECT_NEAR(mCamera->mPosition.x, Target().x, 1e-2f);
+        EXPECT_NEAR(mCamera->mPosition.y, Target().y, 1e-2f);
+    }
+    // A cut (a respawn, a teleport) is not carried: the view is placed or eases there.
+    Target() += Vec2{1000.0f, 0.0f};
+    gCursor = Target();
+    mCamera->Update();
+    EXPECT_NEAR(mCamera->mPosition.x, Target().x - 900.0f, 1e-2f);
+}
+
+TEST_F(CameraFollowTest, HoldsItsHeightThroughAJumpAndReCentresOnLanding)
+{
+    // The cursor rests at the height the view centres on: no lean.
+    gCursor = {0, 500};
+    Target() = {0, 500};
+    mCamera->mPosition = mCamera->mFollowPoint = {0, 500};
+    mCamera->Update();
+    gAirborne = true;
+    // Up 280 and back down: the view stays level.
+    for (float y : {100.0f, 200.0f, 280.0f, 200.0f, 100.0f, 0.0f})
+    {
+        Target().y = 500.0f + y;
+        mCamera->Update();
+        EXPECT_EQ(mCamera->mPosition.y, 500.0f) << "at " << y;
+    }
+    // Landing 200 higher: eased toward, not jumped.
+    Target().y = 700.0f;
+    mCamera->Update();
+    gAirborne = false;
+    gCursor = {0, 700};
+    mCamera->Update();
+    EXPECT_NEAR(mCamera->mPosition.y, 520.0f, 1e-2f);
+    for (int frame = 0; frame < 100; ++frame)
+        mCamera->Update();
+    EXPECT_EQ(mCamera->mPosition.y, 700.0f) << "settles exactly";
+
+    // A fall below the take-off height is followed at once.
+    gAirborne = true;
+    mCamera->Update();
+    Target().y = 400.0f;
+    mCamera->Update();
+    EXPECT_LT(mCamera->mPosition.y, 700.0f - 20.0f);
+    EXPECT_NEAR(mCamera->mAnchorY, 424.0f, 1e-2f);
 }
 }
