@@ -24,6 +24,7 @@
 
 #include "Support/Playthrough.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,12 @@ struct CheckedFrame
 
 class PlaythroughFramesFixture : public PlaythroughFixture
 {
+public:
+    using FrameCheck = std::function<void(FrameInspector&)>;
+    // Asked in every frame of a watched run, after its update: a check it returns is
+    // run on that frame, drawn in full.
+    using FrameWatch = std::function<FrameCheck()>;
+
 protected:
     static constexpr int kFrameWidth = 640;
     static constexpr int kFrameHeight = 360;
@@ -70,6 +77,8 @@ protected:
 
     // Every moment checked since the test began, in order.
     std::vector<CheckedFrame> mChecked;
+    // Set before PlayWatched to check frames of the test's own choosing.
+    FrameWatch mWatch;
     // Saved frames are named "<prefix>-<run>-<frame>-<moment>.png"; the test's name by default.
     std::string mFramePrefix;
 

@@ -67,7 +67,7 @@ def lamp(name, x, lit=True):
             collider("hazard", scale=(0.8, 1)), comp("class Light", original_activate=lit, is_active=lit))
 
 
-lvl = play_level(W, H, "MUSIC LEVEL2.wav", start=(1450, G + 90), gloves=True)
+lvl = play_level(W, H, "MUSIC LEVEL2.wav", start=(1450, G + 90), gloves=True, backdrop="grove")
 lvl.ground(0, W, top=G)
 lvl.wall(0, 300, G, H, climbable=False)
 lvl.wall(W - 300, W, G, H, climbable=False)
@@ -118,7 +118,8 @@ shelf(10100, G + 330)
 lamp("lamp 3", 10500)
 # The sloth dozes on its branch over the path; half awake, its cone sweeps
 # the ground past it. Its "Z", cone and "!" are named, so it places these.
-lvl.add("branch", transform(11150, G + 480, 600, 50, z=2), sprite("Platform wood.png"))
+# The branch of its picture runs on to the right as a plank behind it.
+lvl.add("branch", transform(11250, G + 265, 600, 40, z=2), sprite("Platform wood.png"))
 lvl.add("Z", *from_archetype("SlothZ.archetype"))
 lvl.add("detector", *from_archetype("SlothDetector.archetype"))
 lvl.add("slothExclamation", *from_archetype("SlothExclamation.archetype"))
@@ -128,10 +129,12 @@ lvl.add("sloth", *from_archetype("Sloth.archetype", **{"class Transform2D": {"mP
                                                                                  "c": Ref("Z")}}))
 lvl.fly(10750, G + 500)
 
-# The board counts the flies caught.
-lvl.add("CollectibleCounter", transform(12150, G + 420, 4, 4, z=3),
-        comp("class Graphics::FontRenderer", text="Flies", originalColor=[1.0, 0.85, 0.45, 1.0]))
-lvl.fly(12300, G + 330)
-lvl.exit(12600, G, "Forest.level")
+# The board counts the flies caught, in dark letters on its pale face (the
+# text starts at its transform and runs right, 28 units a letter at scale 4).
+lvl.add("counter board", transform(12050, G + 250, 900, 500, z=2), sprite("Summary board.png"))
+lvl.add("CollectibleCounter", transform(12050 - 365, G + 230, 4, 4, z=3),
+        comp("class Graphics::FontRenderer", text="Flies", originalColor=[0.3, 0.18, 0.08, 1.0]))
+lvl.fly(12350, G + 330)
+lvl.exit(12700, G, "Forest.level")
 
 lvl.save(os.path.join(sys.argv[1], "Grove.level"))
