@@ -12,6 +12,8 @@ each:
   dozes, or crossed camouflaged -> a board counting the flies -> exit to
   Forest.level.
 
+Its backdrop is the "grove" set: dusk, old round trees, fireflies.
+
 The ground top is y 800 (the player's centre stands at 890). Five flies.
 
 Usage: python3 tools/levels/level_grove.py Data/Levels
@@ -105,7 +107,7 @@ lvl.add("bunny", transform(7800, G + 410, 160, 180, z=4), anim("Rabbit walk 1st.
         collider("SheepCollisionGroup", ghost=True, scale=(0.7, 0.8)), comp("class BunnyStateMachine"))
 for i, x in enumerate((7800, 8400)):
     lvl.add("bunny node %d" % (i + 1), transform(x, G + 410, 40, 40),
-            comp("class BunnyNode", index=i + 1, bunnyCogPath=Ref("bunny"), jumpDuration=2.5, heightModifier=0.6))
+            comp("class BunnyNode", index=i + 1, bunnyCogPath=Ref("bunny"), jumpDuration=2.5, heightModifier=0.4))
 
 # The sloth's hollow, shown whole from its edge until Quib is past the sloth.
 lvl.checkpoint(9500, G)
