@@ -53,23 +53,55 @@ TEST_F(GroveFramesGLTest, RecordedRunAndDeathsShowWhatThePlayerMustSee)
     EXPECT_EQ(Count(FrameMoment::Switch), 2) << Moments();
     EXPECT_EQ(Count(FrameMoment::Exit), 1) << Moments();
 
+    // Each creature that catches Quib shows its "!" first.
     const struct
     {
         const char* mName;
         Vec2 mPlace;
         const char* mScript;
+        const char* mCaught;
     } deaths[] = {
         // Standing under the bunny's ledge in its sight.
-        {"bunny", {7600.0f, 890.0f}, "20 - - -\n900 - - -"},
+        {"bunny", {7600.0f, 890.0f}, "20 - - -\n900 - - -", "BunnyDetected"},
         // Standing in the cone until the sloth half wakes.
-        {"sloth", {11550.0f, 890.0f}, "20 - - -\n700 - - -"},
+        {"sloth", {11550.0f, 890.0f}, "20 - - -\n700 - - -", "Sloth_Detect_State"},
     };
     for (const auto& death : deaths)
     {
         SCOPED_TRACE(death.mName);
         StartLevel("Grove.level", "Data/Levels/");
         Place(death.mPlace);
+        GameObject* creature = FindObjectByName(death.mName);
+        ASSERT_NE(creature, nullptr);
+        auto* machine = creature->GetComponent<StateMachine>();
+        // The sloth finds its bubble when it first falls asleep.
+        auto bubbleOf = [creature]() -> GameObject* {
+            if (auto* bunny = creature->GetComponent<BunnyStateMachine>())
+                return bunny->mExclamationBubble.Get();
+            if (auto* sloth = creature->GetComponent<SlothStateMachine>())
+                return sloth->mExclamationObject.Get();
+            return nullptr;
+        };
+        int caughtFor = 0;
+        bool looked = false;
+        mWatch = [&]() -> FrameCheck {
+            caughtFor = StateOf(machine) == death.mCaught ? caughtFor + 1 : 0;
+            // A few frames in, once the bubble is placed and has begun to play.
+            if (caughtFor != 10)
+                return nullptr;
+            return [&](FrameInspector& frame) {
+                looked = true;
+                EXPECT_TRUE(frame.IsDrawn(creature));
+                GameObject* bubble = bubbleOf();
+                ASSERT_NE(bubble, nullptr);
+                EXPECT_TRUE(frame.IsDrawn(bubble));
+                if (std::getenv("QUIB_SAVE_FRAMES"))
+                    frame.Save(mFramePrefix + "-" + death.mName + " caught.png");
+            };
+        };
         const PlaythroughReport run = PlayWatched(PlaythroughScript::Parse(death.mScript));
+        mWatch = nullptr;
+        EXPECT_TRUE(looked) << "never caught";
         EXPECT_GE(run.mDeaths, 1) << run.Trace();
     }
     EXPECT_GE(Count(FrameMoment::Respawn), 2) << Moments();
