@@ -15,11 +15,14 @@
 // Every other frame runs its whole draw with the scissor shut, so nothing of it
 // is rasterised: it costs its draw calls and the buffer swap, not the software
 // renderer's fill. A failed check saves its frame as a PNG (its path is in the
-// message); with QUIB_SAVE_FRAMES set every checked frame is saved.
+// message); with QUIB_SAVE_FRAMES set every checked frame is saved. A test
+// can also check frames of its own choosing: mWatch, asked after every update,
+// returns a check for that frame or nothing.
 //
 // Usage: class MeadowFramesGLTest : public PlaythroughFramesFixture {};
 //        PlaythroughReport r = PlayWatched("Meadow.level", "meadow.play");
 //        EXPECT_EQ(Count(FrameMoment::Switch), 3);
+//        mWatch = [&]() -> FrameCheck { return ready ? FrameCheck(look) : nullptr; };
 #pragma once
 
 #include "Support/Playthrough.h"
