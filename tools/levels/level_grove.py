@@ -133,8 +133,8 @@ lvl.fly(10750, G + 500)
 
 # The board counts the flies caught, in dark letters on its pale face (the
 # text starts at its transform and runs right, 28 units a letter at scale 4).
-lvl.add("counter board", transform(12050, G + 250, 900, 500, z=2), sprite("Summary board.png"))
-lvl.add("CollectibleCounter", transform(12050 - 365, G + 230, 4, 4, z=3),
+lvl.add("counter board", transform(12100, G + 240, 820, 480, z=2), sprite("Summary board.png"))
+lvl.add("CollectibleCounter", transform(12100 - 364, G + 222, 4, 4, z=3),
         comp("class Graphics::FontRenderer", text="Flies", originalColor=[0.3, 0.18, 0.08, 1.0]))
 lvl.fly(12350, G + 330)
 lvl.exit(12700, G, "Forest.level")
