@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <set>
@@ -47,13 +48,15 @@ std::string StateOf(GameObject* object)
 }
 
 // Played frame by frame, the run sees the bunny stop and ask before Quib
-// hides, and the sloth look out over its path while Quib goes by.
+// hides, and the sloth look out over its path; camouflaged, Quib goes under
+// the bunny and through the sloth's open cone, and neither attacks.
 TEST_F(GrovePlaythroughTest, TheRunSeesTheBunnyAndTheSlothReact)
 {
     StartLevel("Grove.level", "Data/Levels/");
     const PlaythroughScript script = PlaythroughScript::Load(PlaythroughDirectory() + "grove.play");
     ASSERT_EQ(script.mError, "");
     std::set<std::string> bunnyStates, slothStates;
+    bool underTheBunnyHidden = false, throughTheConeHidden = false;
     const bool verbose = std::getenv("GROVE_TRACE") != nullptr;
     int frame = 0;
     for (const PlaythroughStep& step : script.mSteps)
@@ -71,6 +74,17 @@ TEST_F(GrovePlaythroughTest, TheRunSeesTheBunnyAndTheSlothReact)
             bunnyStates.insert(bunny);
             slothStates.insert(sloth);
             GameObject* player = FindObjectByName("player");
+            if (player)
+            {
+                const float x = player->mTransform->mPosition.x;
+                const bool hidden = player->GetComponent<CamouflageComponent>()->mActive;
+                if (hidden && std::abs(x - FindObjectByName("bunny")->mTransform->mPosition.x) < 200.0f)
+                    underTheBunnyHidden = true;
+                // The cone reaches about 450 to the right of the sloth.
+                const float slothX = FindObjectByName("sloth")->mTransform->mPosition.x;
+                if (hidden && sloth == "Sloth_Warning_State" && x > slothX && x < slothX + 450.0f)
+                    throughTheConeHidden = true;
+            }
             if (verbose && player && frame % 10 == 0)
                 std::cout << "line " << step.mLine << " frame " << frame << " x " << player->mTransform->mPosition.x
                           << " bunny " << bunny << " at " << FindObjectByName("bunny")->mTransform->mPosition.x << " sloth " << sloth << " camo "
@@ -81,4 +95,6 @@ TEST_F(GrovePlaythroughTest, TheRunSeesTheBunnyAndTheSlothReact)
     EXPECT_FALSE(bunnyStates.count("BunnyDetected"));
     EXPECT_TRUE(slothStates.count("Sloth_Warning_State")) << "the sloth never looked out";
     EXPECT_FALSE(slothStates.count("Sloth_Detect_State"));
+    EXPECT_TRUE(underTheBunnyHidden);
+    EXPECT_TRUE(throughTheConeHidden);
 }
