@@ -6,7 +6,7 @@
 #include "Engine/Graphics/Letterbox.h"
 #include "Engine/Graphics/Mesh.h"
 #include "Engine/Graphics/RenderLayer.h"
-#include "Engine/Graphics/Screenshot.h"
+#include "Engine/Graphics/ScreenshotNote.h"
 #include "Engine/Graphics/Shader.h"
 #include "Engine/Graphics/SpriteBatch.h"
 #include "Engine/Platform/Window.h"
@@ -128,7 +128,7 @@ void GraphicsSystem::Render()
         mLayers[i]->DrawLayer();
     if (mDebugUiFrame)
         mDebugUiFrame();
-    SaveRequestedScreenshot();
+    SaveScreenshotWithNote();
     if (mBeforeSwap)
         mBeforeSwap();
     if (mHasContext)
