@@ -90,8 +90,12 @@ TEST_P(SavedLevelReplayTest, TheUneditedSaveReplaysTheRecordedRunFrameForFrame)
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, SavedLevelReplayTest,
                          ::testing::Values(RecordedRun{"Tutorial.level", "tutorial.play"},
                                            RecordedRun{"Meadow.level", "meadow.play"},
-                                           RecordedRun{"Forest.level", "forest.play"}),
-                         [](const auto& info) { return std::string(info.param.mScript).substr(0, 6); });
+                                           RecordedRun{"Forest.level", "forest.play"},
+                                           RecordedRun{"Grove.level", "grove.play"}),
+                         [](const auto& info) {
+                             const std::string script = info.param.mScript;
+                             return script.substr(0, script.find('.'));
+                         });
 
 class SavedLevelLoadTest : public PlaythroughFixture, public ::testing::WithParamInterface<const char*>
 {
@@ -111,7 +115,8 @@ TEST_P(SavedLevelLoadTest, TheUneditedSaveLoadsTheSameObjectsComponentsPropertie
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, SavedLevelLoadTest,
                          ::testing::Values("OrvantaLogo.level", "AAMenu.level", "menu tesk.level", "How to play.level",
-                                           "credits.level", "Tutorial.level", "Meadow.level", "Forest.level"),
+                                           "credits.level", "Tutorial.level", "Meadow.level", "Forest.level",
+                                           "Grove.level"),
                          [](const auto& info) {
                              std::string name = info.param;
                              name = name.substr(0, name.find('.'));
