@@ -109,11 +109,13 @@ void Texture::LoadPixels(unsigned char* pixels, int width, int height)
             glDeleteTextures(1, &mGLName);
         mGLName = 0;
     }
+    mAlpha.Clear();
     if (!pixels)
         return;
     mWidth = width;
     mHeight = height;
     FlipRowsInPlace(pixels, mWidth, mHeight);
+    mAlpha.Build(pixels, mWidth, mHeight);
     if (hasContext)
     {
         glGenTextures(1, &mGLName);

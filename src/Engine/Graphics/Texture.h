@@ -11,10 +11,13 @@
 // the decoder's lesser-used readers and a header cannot make it allocate
 // gigabytes.
 //
-// The texture table (TextureCache.h) owns every texture.
+// The texture table (TextureCache.h) owns every texture. The alpha of the
+// decoded pixels is summarised in mAlpha before they are freed.
 //
 // Usage: Graphics::Texture t; t.Load("Data/Textures/Default.png"); t.mWidth
 #pragma once
+
+#include "Engine/Graphics/AlphaMap.h"
 
 #include <cstddef>
 
@@ -39,6 +42,8 @@ public:
     int mWidth = 0;
     int mHeight = 0;
     unsigned int mGLName = 0;
+    // Where the picture is transparent or opaque (the renderer's fill saving).
+    AlphaMap mAlpha;
 };
 
 // Swaps row r with row height - 1 - r for the upper half (rows of width * 4 bytes).

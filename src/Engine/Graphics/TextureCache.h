@@ -18,5 +18,7 @@ Graphics::Texture* GetTexture(const std::string& name);
 void ClearTextures();
 // Puts a texture made in memory (tests, tools) into the table under name, replacing any.
 Graphics::Texture* AddTexture(const std::string& name, std::unique_ptr<Graphics::Texture> texture);
+// The name the table holds the texture under; empty when it holds none such.
+std::string TextureNameOf(const Graphics::Texture* texture);
 // How many files the table has loaded since start (each name once).
 int TextureLoadCount();
