@@ -156,7 +156,17 @@ protected:
             graphics.Render();
             samples[path].push_back(timer.Mark());
         }
-        const FillPlan& plan = graphics.Sprites()->Plan();
+        SpriteBatch& batch = *graphics.Sprites();
+        for (int path = 0; path < 2; ++path)
+        {
+            UsePath(path);
+            batch.ResetCounters();
+            graphics.Render();
+            std::printf("DRAWS %s path: %zu draw calls, %zu sprites batched, %zu planned, %zu of them hidden\n",
+                        kPathNames[path], batch.mDrawCalls, batch.mBatchedSprites, batch.mPlannedSprites,
+                        batch.mHiddenSprites);
+        }
+        const FillPlan& plan = batch.Plan();
         std::printf("PLAN cells of large sprites: %zu hidden, %zu transparent, %zu opaque, %zu mixed\n",
                     plan.mHiddenCells, plan.mEmptyCells, plan.mOpaqueCells, plan.mMixedCells);
         for (int path = 0; path < 2; ++path)

@@ -32,15 +32,32 @@ void AlphaMap::Build(const uint8_t* rgba, int width, int height)
             blocks[bx] |= static_cast<uint8_t>((any ? 1 : 0) | (all != 255 ? 2 : 0));
         }
     }
-    mBlocks.resize(seen.size());
-    for (size_t i = 0; i < seen.size(); ++i)
-        mBlocks[i] = !(seen[i] & 1) ? kEmpty : (seen[i] & 2) ? kMixed : kOpaque;
+    const size_t stride = static_cast<size_t>(mBlocksX) + 1;
+    mNotEmpty.assign(stride * (mBlocksY + 1), 0);
+    mNotOpaque.assign(stride * (mBlocksY + 1), 0);
+    for (int by = 0; by < mBlocksY; ++by)
+        for (int bx = 0; bx < mBlocksX; ++bx)
+        {
+            const uint8_t block = seen[static_cast<size_t>(by) * mBlocksX + bx];
+            const size_t at = (by + 1) * stride + bx + 1;
+            mNotEmpty[at] = (block & 1) + mNotEmpty[at - 1] + mNotEmpty[at - stride] - mNotEmpty[at - stride - 1];
+            mNotOpaque[at] =
+                ((block >> 1) & 1) + mNotOpaque[at - 1] + mNotOpaque[at - stride] - mNotOpaque[at - stride - 1];
+        }
+}
+
+uint32_t AlphaMap::Count(const std::vector<uint32_t>& table, int bx0, int by0, int bx1, int by1) const
+{
+    const size_t stride = static_cast<size_t>(mBlocksX) + 1;
+    return table[(by1 + 1) * stride + bx1 + 1] - table[by0 * stride + bx1 + 1] - table[(by1 + 1) * stride + bx0] +
+           table[by0 * stride + bx0];
 }
 
 void AlphaMap::Clear()
 {
     mWidth = mHeight = mBlocksX = mBlocksY = 0;
-    mBlocks.clear();
+    mNotEmpty.clear();
+    mNotOpaque.clear();
 }
 
 AlphaMap::Class AlphaMap::Of(int x0, int y0, int x1, int y1) const
@@ -54,17 +71,10 @@ AlphaMap::Class AlphaMap::Of(int x0, int y0, int x1, int y1) const
     y1 = std::min(y1, mHeight - 1);
     if (x1 < x0 || y1 < y0)
         return kEmpty;
-    bool anyEmpty = border, anyOpaque = false;
-    for (int by = y0 / kBlock; by <= y1 / kBlock; ++by)
-        for (int bx = x0 / kBlock; bx <= x1 / kBlock; ++bx)
-        {
-            const uint8_t c = mBlocks[static_cast<size_t>(by) * mBlocksX + bx];
-            if (c == kMixed)
-                return kMixed;
-            (c == kEmpty ? anyEmpty : anyOpaque) = true;
-            if (anyEmpty && anyOpaque)
-                return kMixed;
-        }
-    return anyOpaque ? kOpaque : kEmpty;
+    const int bx0 = x0 / kBlock, by0 = y0 / kBlock, bx1 = x1 / kBlock, by1 = y1 / kBlock;
+    if (Count(mNotEmpty, bx0, by0, bx1, by1) == 0)
+        return kEmpty;
+    // Otherwise opaque only when no block holds a texel that is not, and no sample reaches the border.
+    return !border && Count(mNotOpaque, bx0, by0, bx1, by1) == 0 ? kOpaque : kMixed;
 }
 }

@@ -31,13 +31,19 @@ public:
     // The class of texels x0..x1, y0..y1 (inclusive). Texels outside the picture are the
     // transparent border a clamp-to-border sampler returns.
     Class Of(int x0, int y0, int x1, int y1) const;
-    bool Known() const { return !mBlocks.empty(); }
+    bool Known() const { return !mNotEmpty.empty(); }
 
 private:
+    // Blocks in the rectangle of blocks bx0..bx1, by0..by1 (inclusive) counted by a table.
+    uint32_t Count(const std::vector<uint32_t>& table, int bx0, int by0, int bx1, int by1) const;
+
     int mWidth = 0;
     int mHeight = 0;
     int mBlocksX = 0;
     int mBlocksY = 0;
-    std::vector<uint8_t> mBlocks;
+    // Summed over the blocks below and left of each corner: blocks with a texel that is not
+    // transparent, and blocks with a texel that is not opaque, so any range is four look-ups.
+    std::vector<uint32_t> mNotEmpty;
+    std::vector<uint32_t> mNotOpaque;
 };
 }
