@@ -13,12 +13,12 @@
 
 #include <cctype>
 #include <filesystem>
-#include <sstream>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 namespace
 {
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
 // Frames between two compared frames of a run.
 constexpr int kEvery = 150;
 
@@ -31,14 +31,33 @@ std::string SavedFrame(const FramePixels& frame, const std::string& name)
     return path;
 }
 
-// Each shipped level's recorded run at 1920 x 1080; now and then the frame is drawn
+struct RunCase
+{
+    std::string mLevel;
+    int mWidth;
+    int mHeight;
+};
+
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.mLevel << " " << c.mWidth << "x" << c.mHeight; }
+
+// Every recorded level at 1920 x 1080, and at a window of another shape (the view letterboxed).
+std::vector<RunCase> RunCases()
+{
+    std::vector<RunCase> cases;
+    for (const std::string& level : RecordedLevels())
+        for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1000, 700}})
+            cases.push_back({level, width, height});
+    return cases;
+}
+
+// Each shipped level's recorded run; now and then the frame is drawn
 // again with fill saving off and on, and the two must match byte for byte, with the
 // same renderables drawn in the same order. The frames between draw nothing (the
 // rasteriser discards them), so a run costs its updates and draw calls.
-class FillSavingFramesGLTest : public PlaythroughFixture, public ::testing::WithParamInterface<std::string>
+class FillSavingFramesGLTest : public PlaythroughFixture, public ::testing::WithParamInterface<RunCase>
 {
 protected:
-    static void SetUpTestSuite() { StartGLWindow(kWidth, kHeight); }
+    static void SetUpTestSuite() { StartGLWindow(1920, 1080); }
 
     void SetUp() override
     {
@@ -47,10 +66,10 @@ protected:
         Window* window = Application::Instance().mWindow;
         mWindowWidth = window->mWidth;
         mWindowHeight = window->mHeight;
-        window->SetSize(kWidth, kHeight);
+        window->SetSize(static_cast<float>(GetParam().mWidth), static_cast<float>(GetParam().mHeight));
         PumpWindowEvents();
-        Application::Instance().mClientWidth = kWidth;
-        Application::Instance().mClientHeight = kHeight;
+        Application::Instance().mClientWidth = static_cast<float>(GetParam().mWidth);
+        Application::Instance().mClientHeight = static_cast<float>(GetParam().mHeight);
         GraphicsSystem::Instance().SetClearColor(kClearColor);
     }
 
@@ -76,7 +95,8 @@ protected:
 
 TEST_P(FillSavingFramesGLTest, RecordedRunLooksTheSameWithFillSaving)
 {
-    const std::string level = GetParam();
+    const std::string level = GetParam().mLevel;
+    const int kWidth = GetParam().mWidth, kHeight = GetParam().mHeight;
     const PlaythroughScript script = PlaythroughScript::Load(PlaythroughDirectory() + ScriptFor(level));
     ASSERT_EQ(script.mError, "");
     StartLevel(level, "Data/Levels/");
@@ -96,7 +116,9 @@ TEST_P(FillSavingFramesGLTest, RecordedRunLooksTheSameWithFillSaving)
         {
             graphics.mSaveFill = path == 1;
             graphics.Sprites()->ResetCounters();
-            graphics.mBeforeSwap = [&frames, path] { frames[path] = ReadFramePixels(kWidth, kHeight); };
+            graphics.mBeforeSwap = [&frames, path, kWidth, kHeight] {
+                frames[path] = ReadFramePixels(kWidth, kHeight);
+            };
             graphics.Render();
             drawn[path] = graphics.mDrawnIds;
         }
@@ -112,7 +134,8 @@ TEST_P(FillSavingFramesGLTest, RecordedRunLooksTheSameWithFillSaving)
             size_t at = 0;
             while (frames[0].mRgba[at] == frames[1].mRgba[at])
                 ++at;
-            const std::string name = std::filesystem::path(level).stem().string() + "-" + std::to_string(frame);
+            const std::string name = std::filesystem::path(level).stem().string() + "-" + std::to_string(kWidth) +
+                                     "-" + std::to_string(frame);
             ADD_FAILURE() << level << " frame " << frame << " differs first at pixel (" << (at / 4) % kWidth << ", "
                           << (at / 4) / kWidth << " from the bottom); saved "
                           << SavedFrame(frames[0], name + "-whole.png") << " and "
@@ -132,10 +155,11 @@ TEST_P(FillSavingFramesGLTest, RecordedRunLooksTheSameWithFillSaving)
                 compared, savedCells, hiddenSprites);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, FillSavingFramesGLTest, ::testing::ValuesIn(RecordedLevels()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = std::filesystem::path(info.param).stem().string();
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, FillSavingFramesGLTest, ::testing::ValuesIn(RunCases()),
+                         [](const ::testing::TestParamInfo<RunCase>& info) {
+                             std::string name = std::filesystem::path(info.param.mLevel).stem().string();
                              std::erase_if(name, [](unsigned char c) { return !std::isalnum(c); });
-                             return name;
+                             return name + "_" + std::to_string(info.param.mWidth) + "x" +
+                                    std::to_string(info.param.mHeight);
                          });
 }
