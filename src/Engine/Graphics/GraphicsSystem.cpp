@@ -9,8 +9,8 @@
 #include "Engine/Graphics/RenderLayer.h"
 #include "Engine/Graphics/Screenshot.h"
 #include "Engine/Graphics/Shader.h"
-#include "Engine/Objects/GameObject.h"
 #include "Engine/Graphics/SpriteBatch.h"
+#include "Engine/Objects/GameObject.h"
 #include "Engine/Platform/Window.h"
 
 #include <GL/glew.h>
