@@ -10,6 +10,7 @@
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/Screenshot.h"
 #include "Engine/Levels/LevelManager.h"
+#include "Engine/Levels/LevelTextures.h"
 #include "Engine/Levels/ResourceManager.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/CollisionSystem.h"
@@ -34,7 +35,9 @@ void StartUp(const StartUpOptions& options)
     }
     GraphicsSystem::Instance().StartUp();
     RegisterCollisionGroup("default");
-    StartSound(100);
+    // The rescan below starts the sound system; starting it here as well only cost time.
+    if (gLegacyLoading)
+        StartSound(100);
     ResourceManager::Instance().UpdateResources();
     LevelManager& levels = LevelManager::Instance();
     if (!levels.mLevels.count("GenericLevel"))

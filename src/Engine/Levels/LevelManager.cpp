@@ -1,7 +1,9 @@
 #include "Engine/Levels/LevelManager.h"
 
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Levels/Collectibles.h"
+#include "Engine/Levels/LevelTextures.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Physics/CollisionSystem.h"
 
@@ -36,6 +38,9 @@ void LevelManager::ProcessLevelChange()
         gLevelJustChanged = false;
     else if (mCurrentLevel)
     {
+        // Decoding starts now and runs while the old level is freed and the new one parsed.
+        if (!gLegacyLoading)
+            PrefetchTextures(TexturesNamedByLevel(mNextDirectory + mNextName));
         mCurrentLevel->Free();
         if (mCurrentLevel->mName != mNextName)
             mCurrentLevel->Unload();
@@ -47,6 +52,7 @@ void LevelManager::ProcessLevelChange()
         const std::string name = mNextName;
         const std::string directory = mNextDirectory;
         mCurrentLevel->Load(name, directory);
+        FinishTexturePrefetch();
         mCurrentDirectory = directory;
         gLevelCollectibleTotal = gLiveCollectibles;
         gGameCollectibleTotal += gLiveCollectibles;
