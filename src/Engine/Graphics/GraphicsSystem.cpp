@@ -7,7 +7,7 @@
 #include "Engine/Graphics/Letterbox.h"
 #include "Engine/Graphics/Mesh.h"
 #include "Engine/Graphics/RenderLayer.h"
-#include "Engine/Graphics/Screenshot.h"
+#include "Engine/Graphics/ScreenshotNote.h"
 #include "Engine/Graphics/Shader.h"
 #include "Engine/Graphics/SpriteBatch.h"
 #include "Engine/Objects/GameObject.h"
@@ -133,7 +133,7 @@ void GraphicsSystem::Render()
         mSpriteBatch->EndPlan();
     if (mDebugUiFrame)
         mDebugUiFrame();
-    SaveRequestedScreenshot();
+    SaveScreenshotWithNote();
     if (mBeforeSwap)
         mBeforeSwap();
     if (mHasContext)
