@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace Graphics
 {
@@ -89,6 +90,7 @@ DecodedImage DecodeImageFile(const char* path)
             image.mPixels.reset(stbi_load_from_file(file, &image.mWidth, &image.mHeight, &channels, 4));
             // Here rather than at upload, so a worker thread does it.
             FlipRowsInPlace(image.mPixels.get(), image.mWidth, image.mHeight);
+            image.mAlpha.Build(image.mPixels.get(), image.mWidth, image.mHeight);
         }
         std::fclose(file);
     }
@@ -124,6 +126,7 @@ bool Texture::LoadDecoded(const char* path, DecodedImage& image)
         return false;
     }
     UploadRows(image.mPixels.get(), image.mWidth, image.mHeight);
+    mAlpha = std::move(image.mAlpha);
     image.mPixels.reset();
     return true;
 }
@@ -133,6 +136,8 @@ void Texture::LoadPixels(unsigned char* pixels, int width, int height)
     if (pixels)
         FlipRowsInPlace(pixels, width, height);
     UploadRows(pixels, width, height);
+    if (pixels)
+        mAlpha.Build(pixels, width, height);
 }
 
 void Texture::UploadRows(const unsigned char* pixels, int width, int height)
@@ -144,6 +149,7 @@ void Texture::UploadRows(const unsigned char* pixels, int width, int height)
             glDeleteTextures(1, &mGLName);
         mGLName = 0;
     }
+    mAlpha.Clear();
     if (!pixels)
         return;
     mWidth = width;

@@ -11,7 +11,8 @@
 // the decoder's lesser-used readers and a header cannot make it allocate
 // gigabytes.
 //
-// The texture table (TextureCache.h) owns every texture.
+// The texture table (TextureCache.h) owns every texture. The alpha of the
+// decoded pixels is summarised in mAlpha before they are freed.
 //
 // Decoding is split from uploading so that a level's files can be decoded on
 // worker threads (DecodeImageFile touches no GL and reports nothing) and
@@ -20,6 +21,8 @@
 //
 // Usage: Graphics::Texture t; t.Load("Data/Textures/Default.png"); t.mWidth
 #pragma once
+
+#include "Engine/Graphics/AlphaMap.h"
 
 #include <cstddef>
 #include <memory>
@@ -44,6 +47,8 @@ struct DecodedImage
     bool mOpened = false;
     // Set when the file was refused before decoding.
     std::string mRefusal;
+    // Made from the pixels where they are decoded.
+    AlphaMap mAlpha;
 };
 
 // Safe on any thread: reads and decodes only.
@@ -76,6 +81,8 @@ public:
     int mWidth = 0;
     int mHeight = 0;
     unsigned int mGLName = 0;
+    // Where the picture is transparent or opaque (the renderer's fill saving).
+    AlphaMap mAlpha;
 };
 
 // Swaps row r with row height - 1 - r for the upper half (rows of width * 4 bytes).

@@ -118,3 +118,11 @@ Graphics::Texture* AddTexture(const std::string& name, std::unique_ptr<Graphics:
 }
 
 int TextureLoadCount() { return gTextureLoads; }
+
+std::string TextureNameOf(const Graphics::Texture* texture)
+{
+    for (const auto& [name, held] : Table())
+        if (held.get() == texture)
+            return name;
+    return {};
+}

@@ -28,6 +28,8 @@ Graphics::Texture* GetTexture(const std::string& name);
 void ClearTextures();
 // Puts a texture made in memory (tests, tools) into the table under name, replacing any.
 Graphics::Texture* AddTexture(const std::string& name, std::unique_ptr<Graphics::Texture> texture);
+// The name the table holds the texture under; empty when it holds none such.
+std::string TextureNameOf(const Graphics::Texture* texture);
 // Starts decoding the listed names that are not in the table yet.
 void PrefetchTextures(const std::vector<std::string>& names);
 // Uploads and stores whatever the prefetch decoded that nobody asked for.
