@@ -5,6 +5,8 @@
 // Usage: LlvmpipeClock lp; FrameTimer t(lp); ... t.Mark(samples); Summary s = Summarise(samples);
 #pragma once
 
+#include "../BenchClock.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -20,13 +22,6 @@ struct FrameSample
     double mLlvmpipeCpu = 0.0;
     double mMainCpu = 0.0;
 };
-
-inline double Seconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // The CPU clocks of this process's llvmpipe threads, found once they exist.
 class LlvmpipeClock

@@ -14,15 +14,6 @@
 
 namespace
 {
-const Json::Value& Member(const Json::Value& value, const char* key)
-{
-    static const Json::Value null;
-    if (!value.isObject())
-        return null;
-    const Json::Value* found = value.find(key, key + std::char_traits<char>::length(key));
-    return found ? *found : null;
-}
-
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 bool EndsWith(const std::string& text, const std::string& suffix)
@@ -249,4 +240,13 @@ void SortByPlace(std::vector<LevelProblem>& problems)
     std::stable_sort(problems.begin(), problems.end(), [](const LevelProblem& a, const LevelProblem& b) {
         return a.mLine != b.mLine ? a.mLine < b.mLine : a.mColumn < b.mColumn;
     });
+}
+
+const Json::Value& Member(const Json::Value& value, const char* key)
+{
+    static const Json::Value null;
+    if (!value.isObject())
+        return null;
+    const Json::Value* found = value.find(key, key + std::char_traits<char>::length(key));
+    return found ? *found : null;
 }

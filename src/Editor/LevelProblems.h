@@ -37,3 +37,5 @@ Json::Value ParseWithOffsets(const std::string& text, std::string* error = nullp
 // Stable sort by place, so problems read in file order.
 void SortByPlace(std::vector<LevelProblem>& problems);
 std::string ObjectWhere(const std::string& name, uint64_t id);
+// The value of key in an object node; null for a missing key or a node that is no object.
+const Json::Value& Member(const Json::Value& value, const char* key);

@@ -1,4 +1,5 @@
 #include "Editor/DebugUi.h"
+#include "Support/EngineFixture.h"
 #include "Editor/EditMode.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
@@ -24,14 +25,6 @@
 
 namespace
 {
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Drops the display's own input and focus events; text the test pushes has no window.
 int ScriptOnly(void*, SDL_Event* event)
 {
@@ -67,7 +60,7 @@ protected:
         // Where the panel sits must not depend on what another run left in imgui.ini.
         ImGui::GetIO().IniFilename = nullptr;
         SetLevelEditorHook(&LevelEditorFrame);
-        mDirectory = WriteTempFile("platforms.level", ReadAll(FixturePath("platforms.level")));
+        mDirectory = WriteTempFile("platforms.level", ReadWholeFile(FixturePath("platforms.level")));
         LevelManager& levels = LevelManager::Instance();
         if (!levels.mLevels.count("GenericLevel"))
             levels.AddLevel("GenericLevel", std::make_unique<LevelTest>());
@@ -184,7 +177,7 @@ protected:
 TEST_F(EditModeGLTest, ScriptedEditsSaveTheExpectedFileAndUndoSavesTheOriginalBytes)
 {
     const std::string path = mDirectory + "platforms.level";
-    const std::string original = ReadAll(path);
+    const std::string original = ReadWholeFile(path);
     Graphics::Camera* camera = GetLayerCamera(1);
     ASSERT_NE(camera, nullptr);
     const Vec2 gamePosition = camera->mPosition;
@@ -253,8 +246,8 @@ TEST_F(EditModeGLTest, ScriptedEditsSaveTheExpectedFileAndUndoSavesTheOriginalBy
 
     Press(SDLK_s, {SDLK_LCTRL});
     EXPECT_EQ(EditorStatus(), "Saved " + path);
-    const std::string expected = ReadAll(FixturePath("platforms-edited.level"));
-    EXPECT_EQ(ReadAll(path), expected);
+    const std::string expected = ReadWholeFile(FixturePath("platforms-edited.level"));
+    EXPECT_EQ(ReadWholeFile(path), expected);
 
     // Every edit undone, the save is the original's bytes; redone, the edited file again.
     int undone = 0;
@@ -262,11 +255,11 @@ TEST_F(EditModeGLTest, ScriptedEditsSaveTheExpectedFileAndUndoSavesTheOriginalBy
         Press(SDLK_z, {SDLK_LCTRL});
     EXPECT_EQ(undone, 8) << "drag, four nudges, check box, duplicate, delete; clicks that select are no edits";
     Press(SDLK_s, {SDLK_LCTRL});
-    EXPECT_EQ(ReadAll(path), original);
+    EXPECT_EQ(ReadWholeFile(path), original);
     while (EditorDocument().CanRedo())
         Press(SDLK_y, {SDLK_LCTRL});
     Press(SDLK_s, {SDLK_LCTRL});
-    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(ReadWholeFile(path), expected);
 
     // Leaving puts the game's camera back exactly.
     Press(SDLK_F2);

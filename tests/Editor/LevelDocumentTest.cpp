@@ -12,14 +12,6 @@
 
 namespace
 {
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A floor (layer 1, z 1), a crate in front of it (z 5), a HUD item (screen
 // space) and a zone over both that draws nothing.
 const char* kLevel = R"({
@@ -263,7 +255,7 @@ TEST_F(LevelDocumentTest, ShippedLevelsSaveUnchangedToTheSameBytes)
     {
         if (entry.path().extension() != ".level")
             continue;
-        const std::string text = ReadAll(entry.path().string());
+        const std::string text = ReadWholeFile(entry.path().string());
         EXPECT_EQ(LevelJsonText(ParseJsonText(text, entry.path().string())), text) << entry.path();
     }
 }
@@ -280,7 +272,7 @@ TEST_F(LevelDocumentTest, AFailedSaveSaysWhyAndKeepsTheOldFile)
     std::string why;
     EXPECT_FALSE(mDocument.Save(&why));
     EXPECT_NE(why.find("kept.level"), std::string::npos) << why;
-    EXPECT_EQ(ReadAll(path + "/inside"), "old bytes");
+    EXPECT_EQ(ReadWholeFile(path + "/inside"), "old bytes");
     EXPECT_TRUE(mDocument.IsModified()) << "nothing was saved";
 
     std::string none;

@@ -76,15 +76,6 @@ std::string ReadText(const std::filesystem::path& file)
     return text.str();
 }
 
-const Json::Value& Member(const Json::Value& value, const char* key)
-{
-    static const Json::Value null;
-    if (!value.isObject())
-        return null;
-    const Json::Value* found = value.find(key, key + std::char_traits<char>::length(key));
-    return found ? *found : null;
-}
-
 // Where each object node starts, by ID, so problems found on the live objects point into the file.
 class Places
 {

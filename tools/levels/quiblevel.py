@@ -57,6 +57,24 @@ def comp(type_key, **props):
     return {"Type": type_key, "data": data}
 
 
+ARCHETYPES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Data", "Archetypes")
+
+
+def from_archetype(name, **overrides):
+    """The components of an archetype file, each merged onto the engine's
+    defaults; overrides maps a type key to the properties to change."""
+    with open(os.path.join(ARCHETYPES, name)) as f:
+        archetype = json.load(f)
+    components = []
+    for entry in archetype["components"]:
+        props = {k: v for k, v in entry.get("data", {}).items() if k in DEFAULTS[entry["Type"]]}
+        props.update(overrides.pop(entry["Type"], {}))
+        components.append(comp(entry["Type"], **props))
+    if overrides:
+        raise SystemExit("%s has no %s" % (name, ", ".join(overrides)))
+    return components
+
+
 def transform(x, y, w, h, z=1.0, angle=0.0, child=False):
     return comp("class Transform2D", mPosition=[x, y], mScale=[w, h], mZorder=z, mAngle=angle, mIsChild=child)
 

@@ -28,12 +28,6 @@ Graphics::BakedFontAtlas BakeShippedFont()
     return Graphics::BakeFontAtlas(ttf);
 }
 
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
 // Only the given file is left in its folder: no temporary survives.
 void ExpectAloneInFolder(const fs::path& path)
 {
@@ -106,7 +100,7 @@ TEST_F(FontAtlasWriteTest, AFailedWriteKeepsTheOldAtlasAndSaysSo)
     const fs::path temporary = mPath.string() + ".tmp" + std::to_string(getpid());
     fs::create_directories(temporary / "full");
     EXPECT_FALSE(Graphics::WriteFontAtlasPng(mAtlas, mPath.string()));
-    EXPECT_EQ(ReadAll(mPath), "old atlas");
+    EXPECT_EQ(ReadWholeFile(mPath), "old atlas");
 }
 
 TEST_F(FontAtlasWriteTest, AFailedRenameRemovesTheTemporaryAndSaysSo)
