@@ -171,17 +171,14 @@ std::string RealText(double value)
     const size_t e = scientific.find('e');
     std::string mantissa = scientific.substr(0, e);
     const int exponent = std::atoi(scientific.c_str() + e + 1);
-    std::string sign;
-    if (!mantissa.empty() && mantissa[0] == '-')
-    {
-        sign = "-";
+    const bool negative = !mantissa.empty() && mantissa[0] == '-';
+    if (negative)
         mantissa.erase(0, 1);
-    }
     std::string digits;
     for (char c : mantissa)
         if (c != '.')
             digits += c;
-    std::string text = sign;
+    std::string text(negative ? 1 : 0, '-');
     if (exponent < -4 || exponent >= 16)
     {
         text += digits[0];
