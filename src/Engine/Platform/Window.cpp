@@ -27,9 +27,9 @@ void CreateAppWindow(float clientWidth, float clientHeight)
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         ShowMessageBox("Call to RegisterClassEx Failed", "VK507", MessageBoxIcon::None);
-    // Mappings must be known before the subsystem opens the controllers.
-    LoadGamepadMappings(kGamepadMappingsFile);
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // After the start, so SDL's own and the player's mappings are known and ours only fill gaps.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        LoadGamepadMappings(kGamepadMappingsFile);
 
     auto* window = new Window();
     window->mClassName = app.mTitle;

@@ -34,8 +34,8 @@ public:
     bool mBorderToggle = true;
 };
 
-// Starts SDL video and, after loading the controller mappings, the game
-// controllers; creates and shows the window, sets the cursor.
+// Starts SDL video and the game controllers, then adds the controller
+// mappings SDL lacks; creates and shows the window, sets the cursor.
 void CreateAppWindow(float clientWidth, float clientHeight);
 // The close button: ends the frame loop after this frame.
 void QuitApplication();
