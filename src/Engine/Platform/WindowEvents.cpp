@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+void (*gWindowEventObserver)(const SDL_Event& event) = nullptr;
+
 namespace
 {
 bool gSeenSizeEvent = false;
@@ -38,6 +40,8 @@ void WindowProc(const SDL_Event& event)
 {
     Input::Instance().HandleSdlEvent(event);
     HandleGamepadEvent(event);
+    if (gWindowEventObserver)
+        gWindowEventObserver(event);
     Application& app = Application::Instance();
     switch (event.type)
     {

@@ -9,6 +9,9 @@
 
 union SDL_Event;
 
+// Sees every event after Input and the gamepads (the debug UI's back-end); null for none.
+extern void (*gWindowEventObserver)(const SDL_Event& event);
+
 void PumpWindowEvents();
 void WindowProc(const SDL_Event& event);
 // The minimise rule: true for the minimised code, false for any other.
