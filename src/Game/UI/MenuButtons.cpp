@@ -58,7 +58,16 @@ WindowedButton::WindowedButton()
 
 void WindowedButton::OnClick()
 {
-    if (Window* window = Application::Instance().mWindow)
+    Window* window = Application::Instance().mWindow;
+    if (!window)
+        return;
+    // Out of full screen first (the start-up state), so the first click shows a window.
+    if (window->IsFullscreen())
+    {
+        window->LeaveFullscreen();
+        GraphicsSystem::Instance().RefreshCameras();
+    }
+    else
         window->ToggleBorder();
 }
 
@@ -74,6 +83,9 @@ void ResolutionButton::OnClick()
     Window* window = Application::Instance().mWindow;
     if (!window)
         return;
+    // A size for a full-screen window would only show once it left full screen.
+    if (resolution >= 1 && resolution <= 3)
+        window->LeaveFullscreen();
     switch (resolution)
     {
     case 1: window->SetSize(1366.0f, 768.0f); break;
