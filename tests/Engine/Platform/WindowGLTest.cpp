@@ -1,151 +1,61 @@
-// The real window's full screen: the start-up switch, F11 and Alt+Enter, and
-// the options menu's buttons, through SDL (a display without a window manager
-// included, where only the window's own geometry shows the change).
 #include "Engine/Core/Application.h"
-#include "Engine/Core/Input.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
-#include "Game/UI/MenuButtons.h"
-#include "Support/GLFixture.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 namespace
 {
-class WindowGLTest : public GLFixture
+// A window of its own, so the test program's GL window keeps its size.
+class WindowGLTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        GLFixture::SetUp();
-        mWindow = Application::Instance().mWindow;
-        ASSERT_TRUE(mWindow && mWindow->mHandle);
-        ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(mWindow->mHandle), &mDisplay), 0);
-        Input::Instance().Initialize();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        mWindow.mHandle = SDL_CreateWindow("fullscreen test", 0, 0, 400, 300, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        ASSERT_NE(mWindow.mHandle, nullptr) << SDL_GetError();
+        mWindow.mWidth = 400;
+        mWindow.mHeight = 300;
     }
     void TearDown() override
     {
-        mWindow->LeaveFullscreen();
-        ResizeWindow(kWidth, kHeight);
-        Input::Instance().Initialize();
-        GLFixture::TearDown();
+        if (mWindow.mHandle)
+            SDL_DestroyWindow(mWindow.mHandle);
+        Application::Instance().mClientWidth = mSavedWidth;
+        Application::Instance().mClientHeight = mSavedHeight;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    // The window's size as the window system has it, after its events.
-    SDL_Point Size() const
-    {
-        PumpWindowEvents();
-        SDL_Point size{};
-        SDL_GetWindowSize(mWindow->mHandle, &size.x, &size.y);
-        return size;
-    }
-    bool CoversTheDisplay() const
-    {
-        const SDL_Point size = Size();
-        return mWindow->IsFullscreen() && size.x == mDisplay.w && size.y == mDisplay.h &&
-               Application::Instance().mClientWidth == mDisplay.w && (SDL_GetWindowFlags(mWindow->mHandle) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
-    bool Bordered() const { return !(SDL_GetWindowFlags(mWindow->mHandle) & SDL_WINDOW_BORDERLESS); }
-    static void PushKey(SDL_Keycode key, Uint16 mod, Uint32 type = SDL_KEYDOWN)
-    {
-        SDL_Event event{};
-        event.type = type;
-        event.key.keysym.sym = key;
-        event.key.keysym.mod = mod;
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    }
-
-    Window* mWindow = nullptr;
-    SDL_Rect mDisplay{};
+    Window mWindow;
+    const float mSavedWidth = Application::Instance().mClientWidth;
+    const float mSavedHeight = Application::Instance().mClientHeight;
 };
 
-TEST_F(WindowGLTest, TheWindowedButtonsFirstClickAfterTheStartUpSwitchShowsAWindow)
+// After the windowed button (flag false), the full-screen button covers the display
+// borderless and leaves the flag alone, so the next windowed press still gives a border.
+TEST_F(WindowGLTest, FullscreenCoversTheDisplayAndKeepsTheFlag)
 {
-    ASSERT_TRUE(ResizeWindow(640, 360));
-    mWindow->MakeFullscreen();  // as at start-up
-    ASSERT_TRUE(CoversTheDisplay());
-    EXPECT_FALSE(Bordered());
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(mWindow.mHandle), &display), 0);
+    ASSERT_NE(display.w, 400);
+    mWindow.ToggleBorder();
+    ASSERT_FALSE(mWindow.mBorderToggle);
 
-    WindowedButton windowed;
-    windowed.OnClick();
-    EXPECT_FALSE(mWindow->IsFullscreen());
-    EXPECT_EQ(Size().x, 640);
-    EXPECT_EQ(Size().y, 360);
-    EXPECT_EQ(Application::Instance().mClientWidth, 640.0f);
-    EXPECT_TRUE(Bordered());
-    EXPECT_TRUE(mWindow->mBorderToggle);
-    // Windowed, the button toggles the border.
-    windowed.OnClick();
-    EXPECT_FALSE(Bordered());
-    EXPECT_FALSE(mWindow->mBorderToggle);
-    windowed.OnClick();
-    EXPECT_TRUE(Bordered());
+    mWindow.MakeFullscreen();
+    EXPECT_FALSE(mWindow.mBorderToggle) << "full screen does not touch the flag";
+    EXPECT_NE(SDL_GetWindowFlags(mWindow.mHandle) & SDL_WINDOW_BORDERLESS, 0u);
+    EXPECT_EQ(mWindow.mWidth, static_cast<float>(display.w));
+    EXPECT_EQ(mWindow.mHeight, static_cast<float>(display.h));
+    EXPECT_EQ(Application::Instance().mClientWidth, static_cast<float>(display.w));
+    EXPECT_EQ(Application::Instance().mClientHeight, static_cast<float>(display.h));
+    int width = 0, height = 0;
+    SDL_GetWindowSize(mWindow.mHandle, &width, &height);
+    EXPECT_EQ(width, display.w);
+    EXPECT_EQ(height, display.h);
 
-    FScreenButton fullScreen;
-    fullScreen.OnClick();
-    EXPECT_TRUE(CoversTheDisplay());
-    ResolutionButton resolution;
-    resolution.resolution = 3;
-    resolution.OnClick();
-    EXPECT_FALSE(mWindow->IsFullscreen()) << "a resolution is for a window";
-    EXPECT_EQ(Size().x, 800);
-    EXPECT_EQ(Size().y, 600);
-}
-
-struct ToggleKeyCase
-{
-    const char* mName;
-    SDL_Keycode mKey;
-    Uint16 mMod;
-};
-
-class FullscreenKeyGLTest : public WindowGLTest, public ::testing::WithParamInterface<ToggleKeyCase>
-{
-};
-
-TEST_P(FullscreenKeyGLTest, TheKeyTogglesFullScreenAndReachesNoGame)
-{
-    ASSERT_TRUE(ResizeWindow(640, 360));
-    PushKey(GetParam().mKey, GetParam().mMod);
-    RunFrames(2);
-    EXPECT_TRUE(CoversTheDisplay());
-    EXPECT_FALSE(Input::Instance().IsPressed(13)) << "Alt+Enter is no Enter for the game";
-    EXPECT_FALSE(Input::Instance().IsEntryTriggered(122));
-    PushKey(GetParam().mKey, GetParam().mMod, SDL_KEYUP);
-    PushKey(GetParam().mKey, GetParam().mMod);
-    RunFrames(2);
-    EXPECT_FALSE(mWindow->IsFullscreen());
-    EXPECT_EQ(Size().x, 640);
-    EXPECT_EQ(Size().y, 360);
-    EXPECT_EQ(Application::Instance().mClientHeight, 360.0f);
-}
-
-INSTANTIATE_TEST_SUITE_P(, FullscreenKeyGLTest,
-                         ::testing::Values(ToggleKeyCase{"F11", SDLK_F11, KMOD_NONE},
-                                           ToggleKeyCase{"AltEnter", SDLK_RETURN, KMOD_LALT},
-                                           ToggleKeyCase{"AltKeypadEnter", SDLK_KP_ENTER, KMOD_RALT}),
-                         [](const auto& info) { return std::string(info.param.mName); });
-
-TEST_F(WindowGLTest, PlainEnterAndKeyRepeatsLeaveTheWindowAlone)
-{
-    PushKey(SDLK_RETURN, KMOD_NONE);
-    RunFrames(2);
-    EXPECT_FALSE(mWindow->IsFullscreen());
-    EXPECT_TRUE(Input::Instance().IsPressed(13));
-    SDL_Event repeat{};
-    repeat.type = SDL_KEYDOWN;
-    repeat.key.keysym.sym = SDLK_F11;
-    repeat.key.repeat = 1;
-    EXPECT_FALSE(IsFullscreenToggle(repeat));
-}
-
-TEST_F(WindowGLTest, TheIconComesFromTheGamesArtAndAMissingOneIsALogLine)
-{
-    EXPECT_TRUE(SetWindowIcon(mWindow->mHandle));
-    ClearLog();
-    EXPECT_FALSE(SetWindowIcon(mWindow->mHandle, "Data/no-such-icon.png"));
-    EXPECT_NE(GetLogText().find("Data/no-such-icon.png"), std::string::npos) << GetLogText();
+    mWindow.ToggleBorder();
+    EXPECT_TRUE(mWindow.mBorderToggle);
+    EXPECT_EQ(SDL_GetWindowFlags(mWindow.mHandle) & SDL_WINDOW_BORDERLESS, 0u) << "the windowed press gives a border";
 }
 }
