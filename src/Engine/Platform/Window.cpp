@@ -148,6 +148,12 @@ void Window::ToggleFullscreen()
 
 void Window::ToggleBorder()
 {
+    // A border cannot show on a full-screen window: the window comes back, bordered.
+    if (mFullscreen)
+    {
+        LeaveFullscreen();
+        return;
+    }
     const bool wasSet = mBorderToggle;
     mBorderToggle = !mBorderToggle;
     if (mHandle)

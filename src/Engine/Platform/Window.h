@@ -29,7 +29,8 @@ public:
     void LeaveFullscreen();
     void ToggleFullscreen();
     bool IsFullscreen() const { return mFullscreen; }
-    // Flag true before: goes borderless; false before: gets a border back.
+    // In full screen: leaves it (bordered, flag true). Windowed: flag true before goes
+    // borderless, false before gets a border back.
     void ToggleBorder();
     // Outer size in pixels, truncated; the client size follows through the size event.
     void SetSize(float width, float height);

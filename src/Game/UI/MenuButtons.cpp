@@ -61,14 +61,11 @@ void WindowedButton::OnClick()
     Window* window = Application::Instance().mWindow;
     if (!window)
         return;
-    // Out of full screen first (the start-up state), so the first click shows a window.
-    if (window->IsFullscreen())
-    {
-        window->LeaveFullscreen();
+    // In full screen (the start-up state) this gives back the window, so the first click shows one.
+    const bool wasFullscreen = window->IsFullscreen();
+    window->ToggleBorder();
+    if (wasFullscreen)
         GraphicsSystem::Instance().RefreshCameras();
-    }
-    else
-        window->ToggleBorder();
 }
 
 ResolutionButton::ResolutionButton()
