@@ -72,7 +72,8 @@ void SetUpDebugEditor()
     ImGui::CreateContext();
     const Window* window = Application::Instance().mWindow;
     // Its key map (SDL scancodes) is replaced below by the virtual-key codes Input keeps.
-    gSdlBackend = window && window->mHandle && ImGui_ImplSDL2_InitForOpenGL(window->mHandle, SDL_GL_GetCurrentContext());
+    gSdlBackend =
+        window && window->mHandle && ImGui_ImplSDL2_InitForOpenGL(window->mHandle, SDL_GL_GetCurrentContext());
     ImGuiIO& io = ImGui::GetIO();
     io.KeyMap[ImGuiKey_Tab] = 0x09;
     io.KeyMap[ImGuiKey_LeftArrow] = 0x25;

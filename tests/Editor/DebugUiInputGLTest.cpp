@@ -2,10 +2,12 @@
 // SDL's queue as the window system would send them, never reach the game.
 #include "Editor/CheatWindow.h"
 #include "Editor/DebugUi.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Engine/Platform/Window.h"
 #include "Game/Player/TongueInput.h"
 #include "Support/GLFixture.h"
 
@@ -43,8 +45,16 @@ protected:
         GLFixture::TearDown();
     }
 
+    // The display's pointer goes there too: other programs on the display may make the window see it move.
+    static void PointAt(ImVec2 at)
+    {
+        Input::Instance().mCursor = {at.x, at.y};
+        if (const Window* window = Application::Instance().mWindow)
+            SDL_WarpMouseInWindow(window->mHandle, static_cast<int>(at.x), static_cast<int>(at.y));
+    }
     static void PushButton(Uint32 type, Uint8 button, ImVec2 at)
     {
+        PointAt(at);
         SDL_Event event{};
         event.type = type;
         event.button.button = button;
@@ -86,7 +96,7 @@ protected:
         for (float y = rect.Min.y + 2.0f; y < rect.Max.y; y += 3.0f)
         {
             const ImVec2 at(rect.Min.x + 16.0f, y);
-            Input::Instance().mCursor = {at.x, at.y};
+            PointAt(at);
             RunFrames(1);
             if (GImGui->HoveredIdPreviousFrame == id || GImGui->HoveredId == id)
                 return at;

@@ -158,7 +158,8 @@ int LoadGamepadMappings(const std::string& path)
         if (line.find("platform:") != std::string::npos && line.find(platform) == std::string::npos)
             continue;
         // SDL's own mapping, or the player's from SDL_GAMECONTROLLERCONFIG(_FILE), stays.
-        if (char* existing = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(line.substr(0, comma).c_str())))
+        const SDL_JoystickGUID guid = SDL_JoystickGetGUIDFromString(line.substr(0, comma).c_str());
+        if (char* existing = SDL_GameControllerMappingForGUID(guid))
         {
             SDL_free(existing);
             ++known;

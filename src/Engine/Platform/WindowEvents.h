@@ -1,6 +1,7 @@
 // The window's event handling: the frame loop's pump takes every pending SDL
 // event without waiting and hands each to WindowProc, which gives it to Input
-// first, then to the gamepads (plugging, buttons, axes), and then applies the window rules: quit ends the loop, size changes
+// first, then to the gamepads (plugging, buttons, axes) and the observer, and
+// then applies the window rules: quit ends the loop, size changes
 // (from the second one on) update the client size, minimising mutes the
 // master volume and stops updates and drawing, restoring brings both back.
 // F11 and Alt+Enter toggle full screen before anything else sees them.

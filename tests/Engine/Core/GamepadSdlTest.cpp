@@ -162,7 +162,8 @@ std::string OurMappings()
 {
     return WriteTempFile("mappings.txt",
                          "# ours\n" + kReceiverGuid +
-                             ",Our Receiver,a:b0,b:b1,dpup:h0.1,dpdown:h0.4,dpleft:h0.8,dpright:h0.2,platform:Linux,\r\n" +
+                             ",Our Receiver,a:b0,b:b1,dpup:h0.1,dpdown:h0.4,dpleft:h0.8,dpright:h0.2,"
+                             "platform:Linux,\r\n" +
                              kUnknownGuid + ",Our Pad,a:b0,b:b1,x:b2,y:b3,start:b7,platform:Linux,\n" +
                              "03000000577100004300000000000000,Elsewhere Pad,a:b0,platform:Windows,\n") +
            "/mappings.txt";

@@ -43,8 +43,10 @@ protected:
     bool CoversTheDisplay() const
     {
         const SDL_Point size = Size();
+        const Uint32 flags = SDL_GetWindowFlags(mWindow->mHandle);
         return mWindow->IsFullscreen() && size.x == mDisplay.w && size.y == mDisplay.h &&
-               Application::Instance().mClientWidth == mDisplay.w && (SDL_GetWindowFlags(mWindow->mHandle) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+               Application::Instance().mClientWidth == mDisplay.w &&
+               (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     bool Bordered() const { return !(SDL_GetWindowFlags(mWindow->mHandle) & SDL_WINDOW_BORDERLESS); }
     static void PushKey(SDL_Keycode key, Uint16 mod, Uint32 type = SDL_KEYDOWN)
