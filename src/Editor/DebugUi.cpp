@@ -1,12 +1,16 @@
 #include "Editor/DebugUi.h"
 
 #include "Editor/CheatWindow.h"
+#include "Editor/ScreenNoteOverlay.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Platform/AtomicFile.h"
 #include "Engine/Platform/Clock.h"
 #include "Engine/Platform/Cursor.h"
+#include "Engine/Platform/UserDirectory.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowEvents.h"
 
@@ -62,6 +66,29 @@ bool CursorOverDebugUi(float x, float y)
     return false;
 }
 
+namespace
+{
+// ImGui's own ini writes are neither atomic nor in the per-user directory.
+std::string gIniPath;
+
+void SaveIniWhenAsked()
+{
+    ImGuiIO& io = ImGui::GetIO();
+    if (!io.WantSaveIniSettings)
+        return;
+    io.WantSaveIniSettings = false;
+    if (gIniPath.empty())
+        return;
+    size_t size = 0;
+    const char* text = ImGui::SaveIniSettingsToMemory(&size);
+    std::string error;
+    if (!WriteFileAtomically(gIniPath, text, size, &error))
+        LogMessage("Debug window layout not saved: " + error);
+}
+}
+
+const std::string& DebugUiIniPath() { return gIniPath; }
+
 void SetUpDebugEditor()
 {
     if (!gDrawCheatWindow)
@@ -75,6 +102,10 @@ void SetUpDebugEditor()
     gSdlBackend =
         window && window->mHandle && ImGui_ImplSDL2_InitForOpenGL(window->mHandle, SDL_GL_GetCurrentContext());
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    gIniPath = UserDirectory().empty() ? "" : UserDirectory() + "imgui.ini";
+    if (!gIniPath.empty())
+        ImGui::LoadIniSettingsFromDisk(gIniPath.c_str());
     io.KeyMap[ImGuiKey_Tab] = 0x09;
     io.KeyMap[ImGuiKey_LeftArrow] = 0x25;
     io.KeyMap[ImGuiKey_RightArrow] = 0x27;
@@ -148,6 +179,8 @@ void DebugUiFrame()
     ImGui::NewFrame();
     if (gShowDebugEditor && gDrawCheatWindow)
         gDrawCheatWindow();
+    DrawScreenNotes();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    SaveIniWhenAsked();
 }

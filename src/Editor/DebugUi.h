@@ -8,10 +8,14 @@
 // Without a GL context nothing is set up.
 //
 // What the UI takes stays out of the game: a press on one of its windows, or
-// any press while ImGui wants the keyboard (Input's press claims).
+// any press while ImGui wants the keyboard (Input's press claims). ImGui's
+// window layout (imgui.ini) is kept in the per-user directory, written
+// atomically when ImGui asks.
 //
 // Usage: options.hooks.setUpDebugEditor = &SetUpDebugEditor;
 #pragma once
+
+#include <string>
 
 // Builds the debug window's contents; set by the cheat window's unit.
 extern void (*gDrawCheatWindow)();
@@ -23,3 +27,5 @@ void DebugUiFrame();
 void FeedDebugUiInput(float dt);
 // Whether a point in client pixels lies on a window the UI showed last frame.
 bool CursorOverDebugUi(float x, float y);
+// Where the layout is kept; "" without a per-user directory.
+const std::string& DebugUiIniPath();

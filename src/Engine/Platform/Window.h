@@ -8,8 +8,8 @@
 // leaving it gives back the window it was, with a border. F11 and Alt+Enter
 // toggle it (WindowEvents.h).
 //
-// Failures show the message boxes of the original platform layer and the run
-// continues without a window (headless drawing).
+// Without a display or a window there is nothing to play in: the failure is
+// one message naming what is missing (ShowFatalMessage) and the caller stops.
 //
 // Usage: CreateAppWindow(1280, 720); Application::Instance().mWindow->ToggleBorder();
 #pragma once
@@ -55,7 +55,8 @@ inline const std::string kWindowIconFile = "Data/quib-icon.png";
 bool SetWindowIcon(SDL_Window* handle, const std::string& path = kWindowIconFile);
 
 // Starts SDL video and the game controllers, then adds the controller
-// mappings SDL lacks; creates and shows the window, sets the cursor.
-void CreateAppWindow(float clientWidth, float clientHeight);
+// mappings SDL lacks; creates and shows the window, sets the cursor. False
+// after the fatal message when there is no display or no window.
+bool CreateAppWindow(float clientWidth, float clientHeight);
 // The close button: ends the frame loop after this frame.
 void QuitApplication();

@@ -5,6 +5,7 @@
 #include "Engine/Core/Gamepad.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Settings.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Platform/Window.h"
 
@@ -56,6 +57,7 @@ void WindowProc(const SDL_Event& event)
         {
             app.mWindow->ToggleFullscreen();
             GraphicsSystem::Instance().RefreshCameras();
+            UserSettings::Instance().RememberWindowMode(CurrentWindowMode(*app.mWindow));
         }
         return;
     }
