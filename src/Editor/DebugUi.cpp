@@ -10,16 +10,65 @@
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Platform/AtomicFile.h"
 #include "Engine/Platform/Clock.h"
+#include "Engine/Platform/Cursor.h"
 #include "Engine/Platform/UserDirectory.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Platform/WindowEvents.h"
 
+#include <SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
 
 void (*gDrawCheatWindow)() = nullptr;
 
 namespace
 {
 double gLastFrameTime = 0.0;
+bool gSdlBackend = false;
+// The UI showed its own cursor shapes last frame.
+bool gUiOwnsCursor = false;
+
+void ObserveEvent(const SDL_Event& event)
+{
+    // Text input, clipboard and focus; mouse and keys come from Input (FeedDebugUiInput).
+    if (gSdlBackend)
+        ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+bool UiTakesMouse(const Input& input)
+{
+    if (!gShowDebugEditor || !ImGui::GetCurrentContext())
+        return false;
+    // A widget held by another button keeps the mouse, as ImGui's WantCaptureMouse has it.
+    if (ImGui::GetIO().WantCaptureMouse && GImGui->ActiveId != 0)
+        return true;
+    // The press's own position: the cursor may have reached the window since the UI's last frame.
+    return CursorOverDebugUi(input.mCursor.x, input.mCursor.y);
+}
+
+bool UiTakesKeyboard(const Input&)
+{
+    return gShowDebugEditor && ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureKeyboard;
+}
+}
+
+bool CursorOverDebugUi(float x, float y)
+{
+    if (!ImGui::GetCurrentContext())
+        return false;
+    const ImVec2 point(x, y);
+    // The windows of the UI's last frame; tooltips take no input.
+    for (ImGuiWindow* window : GImGui->Windows)
+        if (window->Active && !window->Hidden && !(window->Flags & ImGuiWindowFlags_Tooltip) &&
+            !(window->Flags & ImGuiWindowFlags_NoMouseInputs) && window->Rect().Contains(point))
+            return true;
+    return false;
+}
+
+namespace
+{
 // ImGui's own ini writes are neither atomic nor in the per-user directory.
 std::string gIniPath;
 
@@ -49,6 +98,10 @@ void SetUpDebugEditor()
     if (!graphics.mHasContext || ImGui::GetCurrentContext())
         return;
     ImGui::CreateContext();
+    const Window* window = Application::Instance().mWindow;
+    // Its key map (SDL scancodes) is replaced below by the virtual-key codes Input keeps.
+    gSdlBackend =
+        window && window->mHandle && ImGui_ImplSDL2_InitForOpenGL(window->mHandle, SDL_GL_GetCurrentContext());
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     gIniPath = UserDirectory().empty() ? "" : UserDirectory() + "imgui.ini";
@@ -74,6 +127,11 @@ void SetUpDebugEditor()
     io.KeyMap[ImGuiKey_X] = 'X';
     io.KeyMap[ImGuiKey_Y] = 'Y';
     io.KeyMap[ImGuiKey_Z] = 'Z';
+    // The game's cursor stays unless the UI has the mouse (DebugUiFrame).
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    gWindowEventObserver = &ObserveEvent;
+    Input::Instance().mUiTakesMouse = &UiTakesMouse;
+    Input::Instance().mUiTakesKeyboard = &UiTakesKeyboard;
     ImGui_ImplOpenGL3_Init("#version 330 core");
     gLastFrameTime = NowSeconds();
     graphics.mDebugUiFrame = &DebugUiFrame;
@@ -106,6 +164,18 @@ void DebugUiFrame()
     if (!ImGui::GetCurrentContext())
         return;
     const double now = NowSeconds();
+    ImGuiIO& io = ImGui::GetIO();
+    // Resize arrows and the text cursor over the UI only; the game's cursor comes back after.
+    const bool uiCursor = gShowDebugEditor && io.WantCaptureMouse;
+    if (uiCursor)
+        io.ConfigFlags &= ~ImGuiConfigFlags_NoMouseCursorChange;
+    else
+        io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    if (gSdlBackend)
+        ImGui_ImplSDL2_NewFrame();
+    if (gUiOwnsCursor && !uiCursor)
+        ReapplyCursorLook();
+    gUiOwnsCursor = uiCursor;
     FeedDebugUiInput(static_cast<float>(now - gLastFrameTime));
     gLastFrameTime = now;
     ImGui_ImplOpenGL3_NewFrame();

@@ -1,9 +1,14 @@
-// The debug UI's wiring: a Dear ImGui context whose platform half is ours
-// (display size from Application, time from the high-resolution counter,
-// mouse and keys from Input, a Windows virtual-key key map) and whose drawing
-// half is ImGui's OpenGL 3 back-end. The renderer runs DebugUiFrame after the
-// layers and before the swap; it shows the cheat window while
-// gShowDebugEditor is set. Without a GL context nothing is set up. ImGui's
+// The debug UI's wiring: a Dear ImGui context with ImGui's SDL2 platform
+// back-end for text input, the clipboard and cursor shapes (only while the UI
+// has the mouse; the game's cursor otherwise), and ours for the rest (display
+// size from Application, time from the high-resolution counter, mouse and
+// keys from Input, a Windows virtual-key key map); its drawing half is ImGui's
+// OpenGL 3 back-end. The renderer runs DebugUiFrame after the layers and
+// before the swap; it shows the cheat window while gShowDebugEditor is set.
+// Without a GL context nothing is set up.
+//
+// What the UI takes stays out of the game: a press on one of its windows, or
+// any press while ImGui wants the keyboard (Input's press claims). ImGui's
 // window layout (imgui.ini) is kept in the per-user directory, written
 // atomically when ImGui asks.
 //
@@ -20,5 +25,7 @@ void SetUpDebugEditor();
 void DebugUiFrame();
 // Feeds ImGui's IO from Application and Input for one frame of dt seconds.
 void FeedDebugUiInput(float dt);
+// Whether a point in client pixels lies on a window the UI showed last frame.
+bool CursorOverDebugUi(float x, float y);
 // Where the layout is kept; "" without a per-user directory.
 const std::string& DebugUiIniPath();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs a build into a fresh prefix, checks what landed there and the
-# desktop entry, then runs the installed program for a few frames from
+# Installs a build into a fresh prefix, checks what landed there, the
+# desktop entry and the AppStream metainfo, then runs the installed program for a few frames from
 # another directory with its content read-only: it must find its content,
 # print its one line, write nothing and say nothing on standard error. Its
 # log and settings live in the per-user directory: settings written there
@@ -18,12 +18,15 @@ fail() { echo "install-run: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 [ -x "$prefix/bin/quib" ] || fail "no program in bin/"
-for file in Data/Levels/OrvantaLogo.level Data/gamecontrollerdb.txt Data/FontData/data/sources/ProggyClean.ttf \
+for file in Data/Levels/OrvantaLogo.level Data/gamecontrollerdb.txt Data/quib-icon.png Data/FontData/data/sources/ProggyClean.ttf \
             Shader/basic.vs Shader/Text.fs; do
   [ -f "$prefix/share/quib/$file" ] || fail "share/quib/$file is missing"
 done
 [ -f "$prefix/share/icons/hicolor/256x256/apps/quib.png" ] || fail "no icon"
 desktop-file-validate "$prefix/share/applications/quib.desktop" || fail "the desktop entry does not validate"
+metainfo="$prefix/share/metainfo/org.orvanta.quib.metainfo.xml"
+[ -f "$metainfo" ] || fail "no AppStream metainfo"
+appstreamcli validate --no-net "$metainfo" || fail "the AppStream metainfo does not validate"
 
 # Read-only for everyone; root ignores that, so root runs the program as nobody.
 chmod -R a-w "$prefix/share/quib"

@@ -62,6 +62,8 @@ void StartGLWindow(int width, int height)
     void* context = CreateGLContext(window->mHandle);
     ASSERT_NE(context, nullptr) << SDL_GetError();
     graphics.SetContext(window->mHandle, context);
+    // The game starts in full screen; the tests draw into a small window.
+    window->LeaveFullscreen();
     window->SetSize(width, height);
     PumpWindowEvents();
     graphics.StartUp();

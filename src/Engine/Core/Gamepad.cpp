@@ -14,7 +14,6 @@ int gGamepadCount = 0;
 
 namespace
 {
-GamepadReader gReader = nullptr;
 GamepadOpener gOpener = nullptr;
 
 struct GamepadSlot
@@ -63,6 +62,8 @@ SDL_GameController* ControllerOf(int instance)
 void FreeSlot(int slot)
 {
     GamepadSlot& bound = gSlots[slot];
+    if (bound.mInstance >= 0)
+        gGamepadCount = std::max(gGamepadCount - 1, 0);
     if (bound.mController)
         SDL_GameControllerClose(bound.mController);
     bound = GamepadSlot{};
@@ -94,7 +95,7 @@ void BindSlot(int deviceIndex)
             gSlots[slot].mInstance = instance;
             gSlots[slot].mEvents = RawGamepad{};
             gGamepadConnected[slot] = true;
-            gGamepadCount = std::max(gGamepadCount, slot + 1);
+            ++gGamepadCount;
             return;
         }
     // Four controllers are playing already.
@@ -126,13 +127,49 @@ void SetButton(RawGamepad& raw, int button, bool down)
 
 int LoadGamepadMappings(const std::string& path)
 {
-    const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
-    if (added < 0)
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file)
     {
         LogMessage("No controller mappings from " + path + ": " + SDL_GetError());
         return 0;
     }
-    LogMessage(std::to_string(added) + " controller mappings from " + path);
+    std::string text;
+    char chunk[4096];
+    for (size_t got; (got = SDL_RWread(file, chunk, 1, sizeof(chunk))) > 0;)
+        text.append(chunk, got);
+    SDL_RWclose(file);
+
+    const std::string platform = std::string("platform:") + SDL_GetPlatform();
+    int added = 0, known = 0;
+    size_t begin = 0;
+    while (begin < text.size())
+    {
+        size_t end = text.find('\n', begin);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(begin, end - begin);
+        begin = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t comma = line.find(',');
+        if (line.empty() || line[0] == '#' || comma == std::string::npos)
+            continue;
+        // Lines for other platforms are SDL's to skip too.
+        if (line.find("platform:") != std::string::npos && line.find(platform) == std::string::npos)
+            continue;
+        // SDL's own mapping, or the player's from SDL_GAMECONTROLLERCONFIG(_FILE), stays.
+        const SDL_JoystickGUID guid = SDL_JoystickGetGUIDFromString(line.substr(0, comma).c_str());
+        if (char* existing = SDL_GameControllerMappingForGUID(guid))
+        {
+            SDL_free(existing);
+            ++known;
+            continue;
+        }
+        if (SDL_GameControllerAddMapping(line.c_str()) > 0)
+            ++added;
+    }
+    LogMessage(std::to_string(added) + " controller mappings from " + path + " (" + std::to_string(known) +
+               " known to SDL already)");
     return added;
 }
 
@@ -177,39 +214,21 @@ bool HandleGamepadEvent(const SDL_Event& event)
     }
 }
 
-void SetGamepadReader(GamepadReader reader) { gReader = reader; }
-
-bool ReadSdlGamepad(int slot, RawGamepad& out)
+namespace
 {
-    if (slot < 0 || slot > 3)
+// The state of the controller bound to a slot; false once it is gone.
+bool ReadSlot(GamepadSlot& bound, RawGamepad& out)
+{
+    if (bound.mInstance < 0)
         return false;
-    GamepadSlot& bound = gSlots[slot];
-    if (bound.mInstance >= 0 && !bound.mController)
+    SDL_GameController* controller = bound.mController;
+    if (!controller)
     {
         out = bound.mEvents;
         return true;
     }
-    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+    if (!SDL_GameControllerGetAttached(controller))
         return false;
-    SDL_GameController*& controller = bound.mController;
-    if (controller && !SDL_GameControllerGetAttached(controller))
-    {
-        FreeSlot(slot);
-        return false;
-    }
-    if (!controller)
-    {
-        if (slot >= SDL_NumJoysticks() || !SDL_IsGameController(slot))
-            return false;
-        const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(slot);
-        // That controller plays in another slot already.
-        if (GamepadSlotOfInstance(instance) >= 0)
-            return false;
-        controller = SDL_GameControllerOpen(slot);
-        if (!controller)
-            return false;
-        bound.mInstance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    }
     out = RawGamepad{};
     for (const auto& [button, bit] : kButtonBits)
         if (SDL_GameControllerGetButton(controller, button))
@@ -221,6 +240,7 @@ bool ReadSdlGamepad(int slot, RawGamepad& out)
     out.mLeftTrigger = TriggerByte(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
     out.mRightTrigger = TriggerByte(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
     return true;
+}
 }
 
 void FillGamepadState(GamepadState& state, const RawGamepad& raw, int index)
@@ -243,14 +263,10 @@ void FillGamepadState(GamepadState& state, const RawGamepad& raw, int index)
 
 void CountGamepads()
 {
-    GamepadReader read = gReader ? gReader : &ReadSdlGamepad;
-    gGamepadCount = 0;
-    for (int slot = 0; slot < 4; ++slot)
-    {
-        RawGamepad raw;
-        gGamepadConnected[slot] = read(slot, raw);
-        gGamepadCount += gGamepadConnected[slot] ? 1 : 0;
-    }
+    // SDL also queues an added event for each of these; binding is idempotent.
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        for (int device = 0; device < SDL_NumJoysticks(); ++device)
+            BindSlot(device);
     for (GamepadState& state : gGamepads)
         if (!state.mClaimed)
         {
@@ -261,28 +277,30 @@ void CountGamepads()
 
 void PollGamepads()
 {
-    GamepadReader read = gReader ? gReader : &ReadSdlGamepad;
-    for (int i = 0; i < gGamepadCount && i < 4; ++i)
+    // Each slot on its own: a slot that fails never hides the ones after it.
+    for (int slot = 0; slot < 4; ++slot)
     {
         RawGamepad raw;
-        if (!read(i, raw))
+        if (!ReadSlot(gSlots[slot], raw))
         {
-            gGamepadConnected[i] = false;
-            return;
+            if (gSlots[slot].mInstance >= 0)
+                FreeSlot(slot);
+            gGamepadConnected[slot] = false;
+            continue;
         }
-        gGamepadConnected[i] = true;
-        FillGamepadState(gGamepads[i], raw, i);
+        gGamepadConnected[slot] = true;
+        FillGamepadState(gGamepads[slot], raw, slot);
     }
 }
 
 namespace
 {
-// The records PollGamepads refreshed this frame: it stops at the first slot that fails.
 template <typename Visit>
 void ForEachPolledRecord(Visit visit)
 {
-    for (int i = 0; i < gGamepadCount && i < 4 && gGamepadConnected[i]; ++i)
-        visit(gGamepads[i]);
+    for (int slot = 0; slot < 4; ++slot)
+        if (gGamepadConnected[slot])
+            visit(gGamepads[slot]);
 }
 }
 

@@ -2,12 +2,13 @@
 // -1..1 with a 0.5 dead zone, raw sticks, triggers 0..255, the 16 button bits
 // of the XInput button word), filled from SDL game controllers.
 //
-// CountGamepads runs once at start-up; PollGamepads every frame polls the
-// slots counted then and those that controllers plugged in later took
-// (HandleGamepadEvent: a plugged controller takes the lowest free slot, an
-// unplugged one frees its slot and leaves its record at rest, so nothing
-// stays held). The reader is replaceable so tests can feed raw states; a slot
-// bound by an event without an SDL controller behind it (a synthetic event)
+// A slot belongs to one controller, known by its SDL instance id: a plugged
+// controller (device-added event, or present at start-up for CountGamepads)
+// takes the lowest free slot; an unplugged one frees its slot and leaves its
+// record at rest, so nothing stays held. Joysticks SDL has no controller
+// mapping for take no slot. PollGamepads reads every bound slot on its own,
+// so one controller going never silences another. A slot bound by an event
+// without an SDL controller behind it (a synthetic event, see the opener)
 // reads the state its events built.
 //
 // ReadPadControls turns the polled records into the few logical controls the
@@ -54,13 +55,8 @@ constexpr uint16_t kPadA = 0x1000, kPadB = 0x2000, kPadX = 0x4000, kPadY = 0x800
 
 extern std::array<GamepadState, 4> gGamepads;
 extern std::array<bool, 4> gGamepadConnected;
+// Controllers bound to slots now.
 extern int gGamepadCount;
-
-// Reads slot 0..3; false when no controller answers.
-using GamepadReader = bool (*)(int slot, RawGamepad& out);
-// nullptr restores the SDL reader.
-void SetGamepadReader(GamepadReader reader);
-bool ReadSdlGamepad(int slot, RawGamepad& out);
 
 void CountGamepads();
 void PollGamepads();
@@ -68,8 +64,11 @@ void PollGamepads();
 void FillGamepadState(GamepadState& state, const RawGamepad& raw, int index);
 
 inline const std::string kGamepadMappingsFile = "Data/gamecontrollerdb.txt";
-// Mappings in SDL's text format, added before the controller subsystem starts.
-// A missing or unreadable file is a log line; returns the number added.
+// Mappings in SDL's text format, added once the controller subsystem runs, and
+// only for controllers SDL has no mapping for: its own built-in ones and the
+// player's (SDL_GAMECONTROLLERCONFIG, SDL_GAMECONTROLLERCONFIG_FILE, read by
+// SDL as it starts) win. A missing or unreadable file is a log line; returns
+// the number added.
 int LoadGamepadMappings(const std::string& path);
 
 // Opens the controller at an SDL device index; its instance id, or -1.

@@ -103,6 +103,8 @@ bool Input::Initialize()
     mPadAim = {0.0f, 0.0f};
     std::fill(std::begin(mRawKeys), std::end(mRawKeys), RawButton{});
     std::fill(std::begin(mRawMouse), std::end(mRawMouse), RawButton{});
+    std::fill(std::begin(mKeyTaken), std::end(mKeyTaken), false);
+    std::fill(std::begin(mMouseTaken), std::end(mMouseTaken), false);
     return true;
 }
 
@@ -118,8 +120,13 @@ void Input::Update()
     mAnyKeyDown = false;
     for (int i = 0; i < 256; ++i)
     {
+        const bool wasUp = mKeys[i] == 0;
         AdvanceEntry(mKeys[i], mPrevKeys[i], mRawKeys[i]);
-        if (mKeys[i] != 0)
+        if (mKeys[i] == 0)
+            mKeyTaken[i] = false;
+        else if (wasUp)
+            mKeyTaken[i] = mUiTakesKeyboard && mUiTakesKeyboard(*this);
+        if (mKeys[i] != 0 && !mKeyTaken[i])
             mAnyKeyDown = true;
     }
 
@@ -136,8 +143,13 @@ void Input::Update()
     for (int button = 0; button < 3; ++button)
     {
         const bool wasDown = mPrevMouse[button] != 0;
+        const bool wasTaken = mMouseTaken[button];
         AdvanceEntry(mMouse[button], mPrevMouse[button], mRawMouse[button]);
-        if (button == 0 && wasDown && mMouse[0] == 0)
+        if (mMouse[button] == 0)
+            mMouseTaken[button] = false;
+        else if (!wasDown)
+            mMouseTaken[button] = mUiTakesMouse && mUiTakesMouse(*this);
+        if (button == 0 && wasDown && !wasTaken && mMouse[0] == 0)
         {
             const Vec2 p = GetMouseWorldPosition();
             MouseReleaseEvent release(p.x, p.y);
@@ -146,7 +158,7 @@ void Input::Update()
     }
 
     // The press only: a button pressed beside a menu button and dragged onto it never clicks it.
-    if (mMouse[0] == 2)
+    if (mMouse[0] == 2 && !mMouseTaken[0])
     {
         const Vec2 p = GetMouseWorldPosition();
         MouseClickEvent click(p.x, p.y);
@@ -244,7 +256,7 @@ bool Input::IsPressed(int key) const
     if (key < 0 || key > 255)
         return false;
     key = std::toupper(key);
-    if (mKeys[key] == 1 || mKeys[key] == 2)
+    if ((mKeys[key] == 1 || mKeys[key] == 2) && !mKeyTaken[key])
         return true;
     for (const PadBinding& binding : kPadBindings)
         if (binding.mKey == key && IsPadPressed(binding.mControl))
@@ -259,7 +271,7 @@ bool Input::IsTriggered(int key) const
     if (key < 0 || key > 255)
         return false;
     key = std::toupper(key);
-    if (mKeys[key] == 2)
+    if (mKeys[key] == 2 && !mKeyTaken[key])
         return true;
     for (const PadBinding& binding : kPadBindings)
         if (binding.mKey == key && IsPadTriggered(binding.mControl))
@@ -271,7 +283,7 @@ bool Input::IsMouseTriggered(int button) const
 {
     if (button == 0 && IsPadTriggered(kPadControlShoot))
         return true;
-    return button >= 0 && button < 3 && mMouse[button] == 2;
+    return button >= 0 && button < 3 && mMouse[button] == 2 && !mMouseTaken[button];
 }
 
 bool Input::IsPadPressed(int control) const
@@ -284,9 +296,15 @@ bool Input::IsPadTriggered(int control) const
     return control >= 0 && control < kPadControlCount && mPad[control] == 2;
 }
 
-bool Input::IsPadShotTriggered() const { return IsPadTriggered(kPadControlShoot) && mMouse[0] != 2; }
+bool Input::IsPadShotTriggered() const
+{
+    return IsPadTriggered(kPadControlShoot) && (mMouse[0] != 2 || mMouseTaken[0]);
+}
 
-bool Input::IsEntryTriggered(int index) const { return index >= 0 && index < 256 && mKeys[index] == 2; }
+bool Input::IsEntryTriggered(int index) const
+{
+    return index >= 0 && index < 256 && mKeys[index] == 2 && !mKeyTaken[index];
+}
 
 Vec2 Input::GetMouseWorldPosition() const
 {

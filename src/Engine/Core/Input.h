@@ -17,6 +17,12 @@
 // than one simulation step, SpendTriggers after the first turns every
 // trigger into a hold, so a press acts once per frame.
 //
+// The debug UI may take a press (a click on its window, a key while it has
+// the keyboard): asked once when a press first shows, it keeps the whole press
+// until the release. mKeys and mMouse hold every press, the UI's too (the UI
+// is fed from them); the queries, mAnyKeyDown and the mouse broadcasts leave
+// out the presses it took, so they never reach the game.
+//
 // Key-table index: letters and digits by their upper-case character code,
 // other keys by their Windows virtual-key code through TranslateKey.
 //
@@ -87,6 +93,13 @@ public:
     // Triggered becomes held, for the later simulation steps of a frame.
     void SpendTriggers();
 
+    // Whether the debug UI takes a new press; null: the game gets every press.
+    using PressClaim = bool (*)(const Input& input);
+    PressClaim mUiTakesMouse = nullptr;
+    PressClaim mUiTakesKeyboard = nullptr;
+    bool IsKeyTaken(int index) const { return index >= 0 && index < 256 && mKeyTaken[index]; }
+    bool IsMouseTaken(int button) const { return button >= 0 && button < 3 && mMouseTaken[button]; }
+
     bool IsPressed(int key) const;
     bool IsTriggered(int key) const;
     bool IsMouseTriggered(int button) const;
@@ -119,6 +132,9 @@ public:
     // What the events said, kept apart from the states the frame reads.
     RawButton mRawKeys[256];
     RawButton mRawMouse[3];
+    // Presses the debug UI took, until their release.
+    bool mKeyTaken[256] = {};
+    bool mMouseTaken[3] = {};
 
 private:
     friend class ISingleton<Input>;

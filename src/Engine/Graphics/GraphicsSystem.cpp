@@ -100,7 +100,14 @@ void GraphicsSystem::RenderFrame()
         Vec2 outer;
         if (window->MeasureOuterSize(outer) && (outer.x != window->mWidth || outer.y != window->mHeight))
         {
-            window->SetSize(outer.x, outer.y);
+            // Sizing a full-screen window would only change the window it leaves for.
+            if (window->IsFullscreen())
+            {
+                window->mWidth = outer.x;
+                window->mHeight = outer.y;
+            }
+            else
+                window->SetSize(outer.x, outer.y);
             RefreshCameras();
         }
     }

@@ -78,3 +78,10 @@ void ShowCursorLook(CursorLook look)
 CursorLook ShownCursorLook() { return sShown; }
 
 void RefreshCursorLook() { ShowCursorLook(gCursorLookSource ? gCursorLookSource() : CursorLook::Plain); }
+
+void ReapplyCursorLook()
+{
+    if (SDL_Cursor* cursor = CursorFor(sShown))
+        SDL_SetCursor(cursor);
+    SDL_ShowCursor(SDL_ENABLE);
+}

@@ -32,3 +32,5 @@ void ShowCursorLook(CursorLook look);
 CursorLook ShownCursorLook();
 // Shows what gCursorLookSource asks for (plain without a source).
 void RefreshCursorLook();
+// Gives SDL the game's cursor again after someone else (the debug UI) set another.
+void ReapplyCursorLook();

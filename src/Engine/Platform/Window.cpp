@@ -2,10 +2,12 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Gamepad.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Platform/Cursor.h"
 #include "Engine/Platform/MessageBox.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +40,34 @@ void BorderSizes(SDL_Window* handle, int& left, int& top, int& right, int& botto
     if (SDL_GetWindowBordersSize(handle, &top, &left, &bottom, &right) != 0)
         left = top = right = bottom = 0;
 }
+
+// The window's size as SDL has it now becomes the outer and the client size.
+void TakeWindowSize(Window& window)
+{
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.mHandle, &width, &height);
+    if (width <= 0 || height <= 0)
+        return;
+    window.mWidth = static_cast<float>(width);
+    window.mHeight = static_cast<float>(height);
+    Application& app = Application::Instance();
+    app.mClientWidth = window.mWidth;
+    app.mClientHeight = window.mHeight;
+}
+}
+
+bool SetWindowIcon(SDL_Window* handle, const std::string& path)
+{
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon)
+    {
+        LogMessage("No window icon from " + path + ": " + IMG_GetError());
+        return false;
+    }
+    if (handle)
+        SDL_SetWindowIcon(handle, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 bool CreateAppWindow(float clientWidth, float clientHeight)
@@ -62,9 +92,9 @@ bool CreateAppWindow(float clientWidth, float clientHeight)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    // Mappings must be known before the subsystem opens the controllers.
-    LoadGamepadMappings(kGamepadMappingsFile);
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // After the start, so SDL's own and the player's mappings are known and ours only fill gaps.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        LoadGamepadMappings(kGamepadMappingsFile);
 
     auto* window = new Window();
     window->mClassName = app.mTitle;
@@ -94,6 +124,7 @@ bool CreateAppWindow(float clientWidth, float clientHeight)
         return false;
     }
     SetGameCursor();
+    SetWindowIcon(window->mHandle);
     window->MakeFullscreen();
     SDL_ShowWindow(window->mHandle);
     app.mWindow = window;
@@ -110,9 +141,17 @@ void Window::MakeFullscreen()
     SDL_Rect bounds;
     if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0)
         return;
+    if (!mFullscreen)
+    {
+        SDL_GetWindowPosition(mHandle, &mWindowed.x, &mWindowed.y);
+        SDL_GetWindowSize(mHandle, &mWindowed.w, &mWindowed.h);
+    }
+    // Covered by hand as well: without a window manager SDL's full-screen request goes unanswered.
     SDL_SetWindowBordered(mHandle, SDL_FALSE);
     SDL_SetWindowPosition(mHandle, bounds.x, bounds.y);
     SDL_SetWindowSize(mHandle, bounds.w, bounds.h);
+    SDL_SetWindowFullscreen(mHandle, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    mFullscreen = true;
     mWidth = static_cast<float>(bounds.w);
     mHeight = static_cast<float>(bounds.h);
     Application& app = Application::Instance();
@@ -120,8 +159,39 @@ void Window::MakeFullscreen()
     app.mClientHeight = static_cast<float>(bounds.h);
 }
 
+void Window::LeaveFullscreen()
+{
+    if (!mHandle || !mFullscreen)
+        return;
+    SDL_SetWindowFullscreen(mHandle, 0);
+    mFullscreen = false;
+    // A window out of full screen has its border, whatever the flag said before.
+    mBorderToggle = true;
+    SDL_SetWindowBordered(mHandle, SDL_TRUE);
+    if (mWindowed.w > 0 && mWindowed.h > 0)
+    {
+        SDL_SetWindowSize(mHandle, mWindowed.w, mWindowed.h);
+        SDL_SetWindowPosition(mHandle, mWindowed.x, mWindowed.y);
+    }
+    TakeWindowSize(*this);
+}
+
+void Window::ToggleFullscreen()
+{
+    if (mFullscreen)
+        LeaveFullscreen();
+    else
+        MakeFullscreen();
+}
+
 void Window::ToggleBorder()
 {
+    // A border cannot show on a full-screen window: the window comes back, bordered.
+    if (mFullscreen)
+    {
+        LeaveFullscreen();
+        return;
+    }
     const bool wasSet = mBorderToggle;
     mBorderToggle = !mBorderToggle;
     if (mHandle)

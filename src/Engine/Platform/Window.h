@@ -1,7 +1,12 @@
-// Window: the one OS window (SDL2) the game draws into, with its outer size
-// and the border-toggle flag. CreateAppWindow makes it (overlapped at first,
-// then borderless over its display) and stores it in the Application record,
-// which owns it for the rest of the run.
+// Window: the one OS window (SDL2) the game draws into, with its outer size,
+// the border-toggle flag and whether it is in full screen. CreateAppWindow
+// makes it (overlapped at first, then full screen over its display), gives it
+// the game's icon and stores it in the Application record, which owns it for
+// the rest of the run.
+//
+// Full screen is SDL's desktop full screen (the display keeps its mode);
+// leaving it gives back the window it was, with a border. F11 and Alt+Enter
+// toggle it (WindowEvents.h).
 //
 // Without a display or a window there is nothing to play in: the failure is
 // one message naming what is missing (ShowFatalMessage) and the caller stops.
@@ -18,9 +23,14 @@ struct SDL_Window;
 class Window
 {
 public:
-    // Borderless, moved to the top-left of its display and sized to cover it.
+    // Full screen over its display; the client size becomes the display's.
     void MakeFullscreen();
-    // Flag true before: goes borderless; false before: gets a border back.
+    // Back to the window it was before full screen, with a border (the flag says so).
+    void LeaveFullscreen();
+    void ToggleFullscreen();
+    bool IsFullscreen() const { return mFullscreen; }
+    // In full screen: leaves it (bordered, flag true). Windowed: flag true before goes
+    // borderless, false before gets a border back.
     void ToggleBorder();
     // Outer size in pixels, truncated; the client size follows through the size event.
     void SetSize(float width, float height);
@@ -32,11 +42,21 @@ public:
     float mWidth = 0.0f;
     float mHeight = 0.0f;
     bool mBorderToggle = true;
+    bool mFullscreen = false;
+    // Where the window was and how large before full screen, to go back to.
+    struct
+    {
+        int x = 0, y = 0, w = 0, h = 0;
+    } mWindowed;
 };
 
-// Starts SDL video and, after loading the controller mappings, the game
-// controllers; creates and shows the window, sets the cursor. False after the
-// fatal message when there is no display or no window.
+inline const std::string kWindowIconFile = "Data/quib-icon.png";
+// The window's icon from a PNG; a missing or unreadable file is a log line and returns false.
+bool SetWindowIcon(SDL_Window* handle, const std::string& path = kWindowIconFile);
+
+// Starts SDL video and the game controllers, then adds the controller
+// mappings SDL lacks; creates and shows the window, sets the cursor. False
+// after the fatal message when there is no display or no window.
 bool CreateAppWindow(float clientWidth, float clientHeight);
 // The close button: ends the frame loop after this frame.
 void QuitApplication();

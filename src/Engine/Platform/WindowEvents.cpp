@@ -5,8 +5,13 @@
 #include "Engine/Core/Gamepad.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Settings.h"
+#include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Platform/Window.h"
 
 #include <SDL.h>
+
+void (*gWindowEventObserver)(const SDL_Event& event) = nullptr;
 
 namespace
 {
@@ -34,11 +39,32 @@ void ApplyMinimiseRule(bool minimised)
     }
 }
 
+bool IsFullscreenToggle(const SDL_Event& event)
+{
+    if (event.type != SDL_KEYDOWN || event.key.repeat)
+        return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
+}
+
 void WindowProc(const SDL_Event& event)
 {
+    Application& app = Application::Instance();
+    // The window's own keys: neither the game nor the debug UI sees them (Alt+Enter is no Enter).
+    if (IsFullscreenToggle(event))
+    {
+        if (app.mWindow && app.mWindow->mHandle)
+        {
+            app.mWindow->ToggleFullscreen();
+            GraphicsSystem::Instance().RefreshCameras();
+            UserSettings::Instance().RememberWindowMode(CurrentWindowMode(*app.mWindow));
+        }
+        return;
+    }
     Input::Instance().HandleSdlEvent(event);
     HandleGamepadEvent(event);
-    Application& app = Application::Instance();
+    if (gWindowEventObserver)
+        gWindowEventObserver(event);
     switch (event.type)
     {
     case SDL_QUIT: app.mRunning = false; break;

@@ -60,11 +60,15 @@ WindowedButton::WindowedButton()
 
 void WindowedButton::OnClick()
 {
-    if (Window* window = Application::Instance().mWindow)
-    {
-        window->ToggleBorder();
-        UserSettings::Instance().RememberWindowMode(CurrentWindowMode(*window));
-    }
+    Window* window = Application::Instance().mWindow;
+    if (!window)
+        return;
+    // In full screen (the start-up state) this gives back the window, so the first click shows one.
+    const bool wasFullscreen = window->IsFullscreen();
+    window->ToggleBorder();
+    if (wasFullscreen)
+        GraphicsSystem::Instance().RefreshCameras();
+    UserSettings::Instance().RememberWindowMode(CurrentWindowMode(*window));
 }
 
 ResolutionButton::ResolutionButton()
@@ -79,6 +83,12 @@ void ResolutionButton::OnClick()
     Window* window = Application::Instance().mWindow;
     if (!window)
         return;
+    // A size for a full-screen window would only show once it left full screen.
+    if (resolution >= 1 && resolution <= 3 && window->IsFullscreen())
+    {
+        window->LeaveFullscreen();
+        UserSettings::Instance().RememberWindowMode(CurrentWindowMode(*window));
+    }
     switch (resolution)
     {
     case 1: window->SetSize(1366.0f, 768.0f); break;

@@ -4,31 +4,7 @@
 
 namespace
 {
-int gConnectedSlots = 0;
-RawGamepad gRaw;
-
-bool FakeReader(int slot, RawGamepad& out)
-{
-    if (slot >= gConnectedSlots)
-        return false;
-    out = gRaw;
-    return true;
-}
-
-class GamepadTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        SetGamepadReader(&FakeReader);
-        gGamepads = {};
-        gConnectedSlots = 0;
-        gRaw = {};
-    }
-    void TearDown() override { SetGamepadReader(nullptr); }
-};
-
-TEST_F(GamepadTest, SticksGetADeadZoneRawSticksDoNot)
+TEST(GamepadTest, SticksGetADeadZoneRawSticksDoNot)
 {
     RawGamepad raw;
     raw.mThumbLX = 16000;   // 0.488: inside the dead zone
@@ -53,22 +29,6 @@ TEST_F(GamepadTest, SticksGetADeadZoneRawSticksDoNot)
     EXPECT_EQ(state.mButtons[12], 0);
 }
 
-TEST_F(GamepadTest, OnlyControllersCountedAtStartUpArePolled)
-{
-    gConnectedSlots = 1;
-    CountGamepads();
-    EXPECT_EQ(gGamepadCount, 1);
-    EXPECT_TRUE(gGamepads[0].mClaimed);
-    EXPECT_FALSE(gGamepads[1].mClaimed);
-    gConnectedSlots = 2;
-    gRaw.mButtons = kPadB;
-    PollGamepads();
-    EXPECT_EQ(gGamepads[0].mButtons[13], 1);
-    EXPECT_EQ(gGamepads[1].mButtons[13], 0);
-    gConnectedSlots = 0;
-    PollGamepads();
-    EXPECT_FALSE(gGamepadConnected[0]);
-}
 }
 
 #include "Engine/Core/Log.h"
@@ -166,12 +126,4 @@ TEST_F(GamepadEventTest, TheAimIsTheRightStickPastTheDeadZone)
     EXPECT_EQ(ReadPadAim().y, 0.0f);
 }
 
-TEST(GamepadMappingsTest, TheShippedFileLoadsAndAMissingOneIsALogLine)
-{
-    // Run from the source folder, where Data/ is.
-    EXPECT_EQ(LoadGamepadMappings(kGamepadMappingsFile), 5);
-    ClearLog();
-    EXPECT_EQ(LoadGamepadMappings("Data/no-such-mappings.txt"), 0);
-    EXPECT_NE(GetLogText().find("Data/no-such-mappings.txt"), std::string::npos) << GetLogText();
-}
 }

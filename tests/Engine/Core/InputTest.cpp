@@ -151,6 +151,42 @@ TEST_F(InputTest, TheLeftButtonClicksOnceWhenItGoesDownAndReleasesOnceWhenItCome
     EXPECT_EQ(recorder->releases.size(), 1u);
 }
 
+bool gUiWants = false;
+bool UiWants(const Input&) { return gUiWants; }
+
+TEST_F(InputTest, APressTheUiTakesStaysOutOfTheGameUntilItsRelease)
+{
+    GameObject* go = GameObjectManager::Instance().CreateObject("listener", true);
+    auto* recorder = go->AddComponent<ClickRecorder>();
+    mInput.mUiTakesMouse = &UiWants;
+    mInput.mUiTakesKeyboard = &UiWants;
+    gUiWants = true;
+    mInput.HandleMessage(InputMessage::LeftDown, 0);
+    Press('D');
+    mInput.Update();
+    // The UI stops wanting input while the presses are held: they stay its own.
+    gUiWants = false;
+    mInput.Update();
+    EXPECT_EQ(mInput.mMouse[0], 1) << "the UI is fed every press";
+    EXPECT_FALSE(mInput.IsMouseTriggered(0));
+    EXPECT_FALSE(mInput.IsPressed('D'));
+    EXPECT_FALSE(mInput.IsPressed(-1));
+    mInput.HandleMessage(InputMessage::LeftUp, 0);
+    Release('D');
+    mInput.Update();
+    EXPECT_TRUE(recorder->clicks.empty());
+    EXPECT_TRUE(recorder->releases.empty()) << "no release for a click the game never had";
+
+    // The next presses are the game's.
+    mInput.HandleMessage(InputMessage::LeftDown, 0);
+    Press('D');
+    mInput.Update();
+    EXPECT_TRUE(mInput.IsMouseTriggered(0));
+    EXPECT_TRUE(mInput.IsTriggered('D'));
+    EXPECT_EQ(recorder->clicks.size(), 1u);
+    mInput.mUiTakesMouse = mInput.mUiTakesKeyboard = nullptr;
+}
+
 // Frames as the frame loop runs them: the input update, then the pump, then
 // game code reads. Each case lists what each frame's pump delivers ('d' down,
 // 'u' up) and the state game code then reads in each frame: '2' triggered,
