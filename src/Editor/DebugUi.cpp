@@ -155,8 +155,9 @@ void FeedDebugUiInput(float dt)
     // Alt is stored at index 10 by TranslateKey.
     io.KeyAlt = input.IsPressed(10);
     io.KeySuper = false;
-    // Typed text for the level editor's fields (pumped this frame, read before the next update).
-    io.AddInputCharactersUTF8(input.mTypedText.c_str());
+    // Typed text for the level editor's fields, unless the SDL back-end already passed it on.
+    if (!gSdlBackend)
+        io.AddInputCharactersUTF8(input.mTypedText.c_str());
 }
 
 void DebugUiFrame()
