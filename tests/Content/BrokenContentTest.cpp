@@ -32,6 +32,7 @@
 #include <json/writer.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -632,8 +633,9 @@ std::vector<BrokenCase> Specials()
                      false, KillThePlayerEveryHundredFrames});
 
     // Size: generated here rather than kept in the repository.
-    cases.push_back({"HundredMegabyteString", [] {
-                         const std::string huge(100u << 20, 'q');
+    // Just under the size limit for a level file.
+    cases.push_back({"SixtyMegabyteString", [] {
+                         const std::string huge(60u << 20, 'q');
                          Json::Value texture;
                          texture["mTextureName"] = huge.substr(0, 1u << 20);
                          WriteCase(LevelOf({Object(huge, {Placed(0, 0, 1)}, 5),
@@ -642,7 +644,7 @@ std::vector<BrokenCase> Specials()
                      [](const CaseRun& run) {
                          ExpectPlayable(run);
                          ASSERT_NE(Find("label"), nullptr);
-                         EXPECT_EQ(GameObjectManager::Instance().mObjects.front()->mName.size(), 100u << 20);
+                         EXPECT_EQ(GameObjectManager::Instance().mObjects.front()->mName.size(), 60u << 20);
                          // Nothing asked for the default texture before: no texture at all.
                          Graphics::Texture* texture = Find("label")->GetComponent<Graphics::Renderable>()->mTexture;
                          EXPECT_TRUE(texture == nullptr || texture == GetTexture("Default.png"));
@@ -690,6 +692,35 @@ std::vector<BrokenCase> Specials()
                      },
                      JsonError()});
     cases.push_back({"ObjectsAString", [] { WriteCaseText("{\"objects\": \"player, mainCamera\"}"); }, ExpectCamerasOnly});
+    // What is not a plain file of a sane size is refused before a byte is read.
+    const auto refused = [](const char* why) {
+        return [why](const CaseRun& run) {
+            ExpectCamerasOnly(run);
+            EXPECT_TRUE(run.Logged(std::string(kCasePath) + ": " + why)) << run.mLog;
+        };
+    };
+    cases.push_back({"FifoInPlaceOfTheLevel", [] {
+                         fs::remove(kCasePath);
+                         ASSERT_EQ(mkfifo(kCasePath, 0644), 0);
+                     },
+                     refused("not a regular file")});
+    cases.push_back({"DirectoryInPlaceOfTheLevel", [] {
+                         fs::remove(kCasePath);
+                         fs::create_directory(kCasePath);
+                     },
+                     refused("not a regular file")});
+    cases.push_back({"LinkToDevZero", [] {
+                         fs::remove(kCasePath);
+                         fs::create_symlink("/dev/zero", kCasePath);
+                     },
+                     refused("not a regular file")});
+    cases.push_back({"OverTheSizeLimit", [] {
+                         // Valid JSON, so only the size can refuse it.
+                         std::string text = "{\"objects\": []}";
+                         text.resize(65u << 20, ' ');
+                         WriteCaseText(text);
+                     },
+                     refused("larger than the 64 MB limit")});
     cases.push_back({"MissingLevelFile", [] { fs::remove(kCasePath); },
                      [](const CaseRun& run) {
                          ExpectCamerasOnly(run);

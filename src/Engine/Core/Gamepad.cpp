@@ -1,6 +1,7 @@
 #include "Engine/Core/Gamepad.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/ContentFile.h"
 
 #include <SDL.h>
 
@@ -126,7 +127,15 @@ void SetButton(RawGamepad& raw, int button, bool down)
 
 int LoadGamepadMappings(const std::string& path)
 {
-    const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
+    // A mapping database is well under a megabyte; read it here so a FIFO or a huge file is refused.
+    std::string text, why;
+    if (!ReadContentFile(path, text, &why, 16u << 20))
+    {
+        LogMessage("No controller mappings from " + why);
+        return 0;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    const int added = source ? SDL_GameControllerAddMappingsFromRW(source, 1) : -1;
     if (added < 0)
     {
         LogMessage("No controller mappings from " + path + ": " + SDL_GetError());

@@ -1,7 +1,9 @@
 #include "Engine/Graphics/Shader.h"
 
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Platform/ContentFile.h"
 #include "Engine/Platform/MessageBox.h"
+#include "Engine/Serialization/LoadContext.h"
 
 #include <GL/glew.h>
 
@@ -12,6 +14,9 @@
 
 namespace
 {
+// A shader is a few kilobytes; more is not a shader.
+constexpr uint64_t kMaxShaderBytes = 1u << 20;
+
 bool HasContext() { return GraphicsSystem::Instance().mHasContext; }
 }
 
@@ -25,15 +30,14 @@ Shader::~Shader()
 
 void Shader::ReadSource()
 {
-    std::ifstream file(mPath, std::ios::binary);
-    if (!file)
+    std::string why;
+    if (!ReadContentFile(mPath, mSource, &why, kMaxShaderBytes))
     {
         mSource.clear();
-        return;
+        // A missing shader is reported where the program is linked.
+        if (!IsMissingFileError(why))
+            serialization::ReportLoadProblem(why);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    mSource = text.str();
 }
 
 void Shader::Compile()

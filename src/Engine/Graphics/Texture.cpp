@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FileReads.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Platform/ContentFile.h"
 #include "Engine/Serialization/LoadContext.h"
 
 #include <GL/glew.h>
@@ -78,7 +79,8 @@ bool Texture::Load(const char* path)
 {
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
-    if (FILE* file = std::fopen(path, "rb"))
+    std::string why;
+    if (FILE* file = OpenContentFile(path, &why))
     {
         NoteFileRead(path);
         if (const std::string reason = RefusalReason(file); !reason.empty())
@@ -90,6 +92,8 @@ bool Texture::Load(const char* path)
         }
         std::fclose(file);
     }
+    else if (!IsMissingFileError(why))
+        serialization::ReportLoadProblem(why + ", not loaded");
     if (!pixels)
     {
         LoadPixels(nullptr, 0, 0);
