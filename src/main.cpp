@@ -13,19 +13,15 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/MessageBox.h"
 #include "Engine/Platform/ProgramDirectory.h"
+#include "Engine/Platform/QuitSignals.h"
 #include "Game/ComponentRegistry.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace
 {
-volatile std::sig_atomic_t gQuitRequested = 0;
-
-void OnQuitSignal(int) { gQuitRequested = 1; }
-
 class StderrMessageBoxes : public MessageBoxBackend
 {
 public:
@@ -60,8 +56,7 @@ int main(int argc, char** argv)
     static SdlMessageBoxes windowBoxes;
     static StderrMessageBoxes textBoxes;
     SetMessageBoxBackend(frameLimit > 0 ? static_cast<MessageBoxBackend*>(&textBoxes) : &windowBoxes);
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    InstallQuitSignals();
 
     StartUpOptions options;
     options.hooks.registerAllComponents = &RegisterAllComponents;
@@ -70,7 +65,7 @@ int main(int argc, char** argv)
     bool running = true;
     for (long frame = 1; running; ++frame)
     {
-        running = RunFrame() && !gQuitRequested && (frameLimit == 0 || frame < frameLimit);
+        running = RunFrame() && !QuitRequested() && (frameLimit == 0 || frame < frameLimit);
         // A black frame set by a level change lasts only until here.
         GraphicsSystem::Instance().SetClearColor(kClearColor);
     }

@@ -31,6 +31,7 @@
 
 #include <json/writer.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <filesystem>
@@ -191,6 +192,7 @@ struct CaseRun
     std::vector<RecordedMessageBox> mBoxes;
     int mFrames = 0;
     int mReloads = 0;
+    double mSlowestFrame = 0.0;  // seconds of wall time
 
     bool Logged(const std::string& text) const { return mLog.find(text) != std::string::npos; }
     bool Boxed(const std::string& text) const
@@ -563,7 +565,37 @@ std::vector<BrokenCase> Specials()
                      [](const CaseRun& run) {
                          ExpectPlayable(run);
                          EXPECT_LE(GameObjectManager::Instance().mObjects.size(), size_t{kSpawnedObjectLimit} + 10);
-                         EXPECT_TRUE(run.Logged("Data/Archetypes/Self.archetype")) << run.mLog.substr(0, 2000);
+                         // The first spawner to meet the limit names its file; the others say nothing.
+                         EXPECT_TRUE(run.Logged(".archetype: " + std::to_string(kSpawnedObjectLimit) +
+                                                " spawned objects are alive"))
+                             << run.mLog.substr(0, 2000);
+                     }});
+
+    // Every copy collides with every other: the contacts grow with the square of the objects.
+    cases.push_back({"SelfSpawningColliders", [] {
+                         Json::Value spawn;
+                         spawn["TimeToSpawn"] = 0.0;
+                         spawn["ObjectToSpawnName"] = "Swarm.archetype";
+                         spawn["Enabled"] = true;
+                         Json::Value body;
+                         body["mInvMass"] = 1.0;
+                         body["mAffectedByGravity"] = false;
+                         const auto swarm = [&](const char* name) {
+                             return Object(name, {Placed(0, 0, 10), Component("struct RigidBody", body),
+                                                  Component("class Collider"), Component("class Spawner", spawn)});
+                         };
+                         WriteFile("Data/Archetypes/Swarm.archetype", Write(swarm("swarm")));
+                         WriteCase(LevelOf({swarm("queen")}));
+                     },
+                     [](const CaseRun& run) {
+                         ExpectPlayable(run);
+                         EXPECT_LE(GameObjectManager::Instance().mObjects.size(), size_t{kSpawnedObjectLimit} + 10);
+                         const std::string line = "spawned objects are alive";
+                         size_t reports = 0;
+                         for (size_t at = run.mLog.find(line); at != std::string::npos; at = run.mLog.find(line, at + 1))
+                             ++reports;
+                         EXPECT_EQ(reports, 1u) << "one report, not one per spawner";
+                         EXPECT_LT(run.mSlowestFrame, 0.25) << "seconds";
                      }});
 
     // Text outside the font's characters: bytes from 128 up, control codes, a very long line.
@@ -854,7 +886,10 @@ protected:
                 sCursor = player->mTransform->mPosition + Vec2{300.0f, 150.0f};
             if (GetParam().mDuring)
                 GetParam().mDuring(frame);
+            const auto start = std::chrono::steady_clock::now();
             RunFrame();
+            run.mSlowestFrame = std::max(
+                run.mSlowestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             if (gLevelJustChanged)
                 ++run.mReloads;
             ++run.mFrames;

@@ -21,11 +21,15 @@ struct SpawnedObjects
     // proportional to the spawns.
     size_t mPruneAt = 64;
     int mPrunedInFrame = -1;
+    // A chain of spawners meets the limit together; one line tells it.
+    bool mReportedLimit = false;
 
     void Prune()
     {
         std::erase_if(mObjects, [](const WeakRef<GameObject>& object) { return !object.Get(); });
         mPruneAt = std::max<size_t>(64, mObjects.size() * 2);
+        if (mObjects.empty())
+            mReportedLimit = false;
     }
 
     bool Full()
@@ -81,12 +85,12 @@ GameObject* Spawner::Spawn()
     SpawnedObjects& live = Spawned();
     if (live.Full())
     {
-        if (!mReportedLimit)
+        if (!live.mReportedLimit)
             serialization::ReportLoadProblem(kArchetypeDirectory + ObjectToSpawnName + ": " +
                                              std::to_string(kSpawnedObjectLimit) +
                                              " spawned objects are alive; the spawner of \"" +
                                              (mOwner ? mOwner->mName : std::string()) + "\" makes no more");
-        mReportedLimit = true;
+        live.mReportedLimit = true;
         return nullptr;
     }
     GameObject* spawned = InstantiateArchetype(ObjectToSpawnName);

@@ -66,7 +66,7 @@ TEST_F(SpawnerTest, StopsAtTheLimitOfLiveSpawnedObjectsUntilSomeAreDestroyed)
     StartLevelObjects();
     GameObject* source = GameObjectManager::Instance().CreateObject("spawner", true);
     auto* spawner = source->AddComponent<Spawner>();
-    // Without a collider: ten thousand overlapping drops would make fifty million contacts.
+    // Without a collider: a thousand overlapping drops would make half a million contacts.
     spawner->ObjectToSpawnName = "SlothZ.archetype";
     std::vector<WeakRef<GameObject>> made;
     while (LiveSpawnedObjectCount() < kSpawnedObjectLimit)
@@ -77,7 +77,9 @@ TEST_F(SpawnerTest, StopsAtTheLimitOfLiveSpawnedObjectsUntilSomeAreDestroyed)
     }
     EXPECT_EQ(spawner->Spawn(), nullptr);
     EXPECT_EQ(spawner->Spawn(), nullptr);
-    EXPECT_NE(GetLogText().find("Data/Archetypes/SlothZ.archetype: 10000 spawned objects are alive"), std::string::npos);
+    EXPECT_NE(GetLogText().find("Data/Archetypes/SlothZ.archetype: " + std::to_string(kSpawnedObjectLimit) +
+                                " spawned objects are alive"),
+              std::string::npos);
 
     made.front()->Kill();
     EXPECT_EQ(spawner->Spawn(), nullptr) << "a killed object counts until it is destroyed";
