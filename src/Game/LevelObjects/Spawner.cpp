@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FrameRateController.h"
 #include "Engine/Levels/LevelLoader.h"
+#include "Engine/Levels/LevelManager.h"
 #include "Engine/Levels/ResourceManager.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/WeakRef.h"
@@ -34,6 +35,7 @@ struct SpawnedObjects
 
     bool Full()
     {
+
         if (mObjects.size() >= mPruneAt)
             Prune();
         const int frame = FRC::FrameRateController::Instance().mFrameCount;
@@ -61,6 +63,9 @@ size_t LiveSpawnedObjectCount()
 
 void Spawner::Update()
 {
+    // A new level may meet the limit again, and says so again.
+    if (gLevelJustChanged)
+        Spawned().mReportedLimit = false;
     if (!Enabled)
     {
         mSpawnTimer = 0.0f;

@@ -7,7 +7,7 @@
 // that makes itself would double the objects every other frame. While
 // kSpawnedObjectLimit objects made by spawners are alive, spawners make no
 // more; the first to meet the limit says so in the log, naming the archetype
-// file, and no spawner says it again until every spawned object is gone.
+// file, and no spawner says it again in that level.
 //
 // Usage (level file): { "Type": "class Spawner", "data": { "TimeToSpawn": 2.0, "ObjectToSpawnName": "Drop.archetype", "Enabled": true } }
 #pragma once
