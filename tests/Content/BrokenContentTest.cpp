@@ -757,7 +757,9 @@ std::vector<BrokenCase> Specials()
                      [](const CaseRun& run) {
                          ExpectCamerasOnly(run);
                          EXPECT_TRUE(run.Logged(std::string(kCasePath) + ": cannot be opened"));
-                         EXPECT_TRUE(run.mBoxes.empty()) << "no box for a missing level";
+                         // The case is the first level of the run: the player sees why the window is black.
+                         ASSERT_EQ(run.mBoxes.size(), 1u);
+                         EXPECT_NE(run.mBoxes.front().mText.find("The first level could not be loaded"), std::string::npos);
                      }});
     return cases;
 }

@@ -14,4 +14,7 @@
 class GameObject;
 
 void LoadObjects(const std::string& fileName, const std::string& directory);
+// Why the last LoadObjects found no level in its file (it could not be read,
+// held no JSON object, or no "objects" list); "" when it found one.
+const std::string& LevelLoadFailure();
 GameObject* InstantiateArchetype(const std::string& fileName);

@@ -52,5 +52,23 @@ public:
 void ShowMessageBox(const std::string& text, const std::string& caption, MessageBoxIcon icon);
 void SetMessageBoxBackend(MessageBoxBackend* backend);
 
+// While one is alive, boxes are held back and gathered by caption; when the
+// last one ends, each caption shows one box: its text alone, or for many the
+// count and the first few texts. A level full of one mistake thus asks for
+// one click, not ten thousand.
+//
+// Usage: { MessageBoxBatch batch; LoadTheLevel(); }  // boxes appear here
+class MessageBoxBatch
+{
+public:
+    MessageBoxBatch();
+    ~MessageBoxBatch();
+    MessageBoxBatch(const MessageBoxBatch&) = delete;
+    MessageBoxBatch& operator=(const MessageBoxBatch&) = delete;
+};
+
+// How many texts a gathered box quotes.
+constexpr size_t kGatheredBoxExamples = 5;
+
 // The default recorder's boxes, oldest first.
 std::vector<RecordedMessageBox>& GetRecordedMessageBoxes();
