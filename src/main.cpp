@@ -11,6 +11,7 @@
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Platform/GLContext.h"
 #include "Engine/Platform/MessageBox.h"
 #include "Engine/Platform/ProgramDirectory.h"
 #include "Engine/Platform/QuitSignals.h"
@@ -76,5 +77,6 @@ int main(int argc, char** argv)
                     GameObjectManager::Instance().mObjects.size());
     }
     ShutDown();
+    ReleaseGLContextAndWindow();
     return 0;
 }

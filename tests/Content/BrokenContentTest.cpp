@@ -753,6 +753,16 @@ std::vector<BrokenCase> Specials()
                          WriteCaseText(text);
                      },
                      refused("larger than the 64 MB limit")});
+    cases.push_back({"NoDefaultTexture", [] {
+                         fs::remove("Data/Textures/Default.png");
+                         Json::Value texture;
+                         texture["mTextureName"] = "Nope.png";
+                         WriteCase(LevelOf({Object("label", {Placed(0, 0, 1), Component("class Graphics::Renderable", texture)})}));
+                     },
+                     [](const CaseRun& run) {
+                         ExpectPlayable(run);
+                         EXPECT_TRUE(run.Logged("Data/Textures/Default.png: missing")) << run.mLog;
+                     }});
     cases.push_back({"MissingLevelFile", [] { fs::remove(kCasePath); },
                      [](const CaseRun& run) {
                          ExpectCamerasOnly(run);

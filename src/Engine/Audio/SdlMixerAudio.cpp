@@ -67,7 +67,10 @@ AudioResult SdlMixerAudio::CreateSound(const std::string& path, AudioSoundHandle
     if (source)
         SDL_RWclose(source);
     if (!chunk)
+    {
+        serialization::ReportLoadProblem(path + ": the mixer cannot play it (" + Mix_GetError() + "), not loaded");
         return AudioResult::kFailed;
+    }
     mChunks.push_back(chunk);
     *sound = mChunks.size();
     return AudioResult::kOk;

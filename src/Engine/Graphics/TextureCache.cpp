@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Levels/ResourceManager.h"
+#include "Engine/Serialization/LoadContext.h"
 
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@ std::map<std::string, std::unique_ptr<Graphics::Texture>>& Table()
 }
 
 int gTextureLoads = 0;
+bool gToldNoDefault = false;
 }
 
 Graphics::Texture* GetTexture(const std::string& name)
@@ -33,10 +35,21 @@ Graphics::Texture* GetTexture(const std::string& name)
     }
     if (auto fallback = table.find("Default.png"); fallback != table.end())
         return fallback->second.get();
+    // Once: without the fallback every unknown name draws nothing, which looks like a bug elsewhere.
+    if (!gToldNoDefault && !ResourceManager::Instance().HasTexture("Default.png"))
+    {
+        gToldNoDefault = true;
+        serialization::ReportLoadProblem(kTextureDirectory + "Default.png: missing, so \"" + name +
+                                         "\" and every other unknown texture is not drawn");
+    }
     return nullptr;
 }
 
-void ClearTextures() { Table().clear(); }
+void ClearTextures()
+{
+    Table().clear();
+    gToldNoDefault = false;
+}
 
 Graphics::Texture* AddTexture(const std::string& name, std::unique_ptr<Graphics::Texture> texture)
 {

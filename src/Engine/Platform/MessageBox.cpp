@@ -24,6 +24,7 @@ struct HeldBoxes
     size_t mCount = 0;
 };
 
+
 int gBatchDepth = 0;
 std::vector<HeldBoxes>& Held()
 {
@@ -78,9 +79,10 @@ MessageBoxBatch::~MessageBoxBatch()
     held.swap(Held());
     for (const HeldBoxes& group : held)
     {
-        if (group.mCount == 1)
+        if (group.mCount <= kGatheredBoxExamples)
         {
-            ShowMessageBox(group.mTexts.front(), group.mCaption, group.mIcon);
+            for (const std::string& one : group.mTexts)
+                ShowMessageBox(one, group.mCaption, group.mIcon);
             continue;
         }
         std::string text = std::to_string(group.mCount) + " errors of this kind; the first " +

@@ -53,8 +53,8 @@ void ShowMessageBox(const std::string& text, const std::string& caption, Message
 void SetMessageBoxBackend(MessageBoxBackend* backend);
 
 // While one is alive, boxes are held back and gathered by caption; when the
-// last one ends, each caption shows one box: its text alone, or for many the
-// count and the first few texts. A level full of one mistake thus asks for
+// last one ends, a caption with a few boxes shows them as they were, one with
+// more shows one box with the count and the first few texts. A level full of one mistake thus asks for
 // one click, not ten thousand.
 //
 // Usage: { MessageBoxBatch batch; LoadTheLevel(); }  // boxes appear here

@@ -86,7 +86,16 @@ GameObject* Spawner::Spawn()
 {
     const Json::Value& archetype = GetArchetype(ObjectToSpawnName);
     if (archetype.isNull() || ((archetype.isArray() || archetype.isObject()) && archetype.empty()))
+    {
+        // Once per spawner: it would otherwise try every frame and never say why nothing comes.
+        if (!mReportedEmpty)
+            serialization::ReportLoadProblem(
+                kArchetypeDirectory + ObjectToSpawnName + ": " +
+                (ResourceManager::Instance().HasArchetype(ObjectToSpawnName) ? "empty" : "no such archetype") +
+                "; the spawner of \"" + (mOwner ? mOwner->mName : std::string()) + "\" makes nothing");
+        mReportedEmpty = true;
         return nullptr;
+    }
     SpawnedObjects& live = Spawned();
     if (live.Full())
     {

@@ -1,7 +1,7 @@
 // Spawner: makes an object from the archetype ObjectToSpawnName at its own
 // object's position each time more than TimeToSpawn seconds have passed
 // since the last spawn, while Enabled. Disabling it resets the count. A
-// missing archetype spawns nothing.
+// missing or empty archetype spawns nothing, and the log says so once.
 //
 // Spawned objects may carry spawners of their own, so a hostile archetype
 // that makes itself would double the objects every other frame. While
@@ -36,6 +36,7 @@ public:
     std::string ObjectToSpawnName;
     bool Enabled = true;
     float mSpawnTimer = 0.0f;
+    bool mReportedEmpty = false;
 };
 
 // Live objects made by spawners (killed ones count until they are destroyed).

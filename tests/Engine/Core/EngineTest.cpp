@@ -337,17 +337,19 @@ TEST(MessageBoxBatchTest, ManyBoxesOfOneKindBecomeOneWithTheCountAndTheFirstFew)
         MessageBoxBatch batch;
         for (int i = 0; i < 10000; ++i)
             ShowMessageBox("unknown type " + std::to_string(i), "Component Error", MessageBoxIcon::Error);
-        ShowMessageBox("bad group", "Collision Error", MessageBoxIcon::Warning);
+        for (int i = 0; i < 2; ++i)
+            ShowMessageBox("bad group " + std::to_string(i), "Collision Error", MessageBoxIcon::Warning);
         EXPECT_TRUE(GetRecordedMessageBoxes().empty()) << "held until the batch ends";
     }
     const auto& boxes = GetRecordedMessageBoxes();
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0].mCaption, "Component Error");
     EXPECT_NE(boxes[0].mText.find("10000 errors of this kind"), std::string::npos) << boxes[0].mText;
     EXPECT_NE(boxes[0].mText.find("unknown type 4"), std::string::npos);
     EXPECT_EQ(boxes[0].mText.find("unknown type 5"), std::string::npos) << "only the first few";
-    EXPECT_EQ(boxes[1].mText, "bad group") << "a single box keeps its own text";
-    EXPECT_EQ(boxes[1].mIcon, MessageBoxIcon::Warning);
+    EXPECT_EQ(boxes[1].mText, "bad group 0") << "a few boxes stay as they were";
+    EXPECT_EQ(boxes[2].mText, "bad group 1");
+    EXPECT_EQ(boxes[2].mIcon, MessageBoxIcon::Warning);
     GetRecordedMessageBoxes().clear();
 }
 }

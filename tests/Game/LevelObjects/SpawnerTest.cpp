@@ -58,6 +58,10 @@ TEST_F(SpawnerTest, SpawnsAtItsPositionEachIntervalAndDisablingResetsTheTimer)
     const size_t objects = GameObjectManager::Instance().mObjects.size();
     Seconds(2.5f);
     EXPECT_LE(GameObjectManager::Instance().mObjects.size(), objects) << "a missing archetype spawns nothing";
+    const std::string log = GetLogText();
+    const std::string line = "Data/Archetypes/NoSuch.archetype: no such archetype; the spawner of";
+    ASSERT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "said once, not every frame";
 }
 
 // Spawners stop at the limit of live spawned objects and go on once some of them are gone.
