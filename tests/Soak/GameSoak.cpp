@@ -3,10 +3,11 @@
 // moves. It cycles through every shipped level, kills the player, respawns it
 // and pauses on its own schedule besides whatever the random input does, and
 // lets the game change levels when it asks to. After the first full cycle and
-// after the last one the first level is loaded afresh and measured: the game's
+// after the last one every level is loaded afresh and counted, the first one
+// last, whose load is also measured for memory: the game's
 // memory may not grow by more than 5 % (resident memory; under ASan the live
-// heap, with resident memory held to 15 %), and the counts of objects,
-// components, subscriptions, colliders and renderables must be the same.
+// heap, with resident memory held to 15 %), and each level's counts of
+// objects, components, subscriptions, colliders and renderables must be the same.
 // Resident memory is read once freed memory has been handed back to the
 // system, so allocator caches do not count as growth.
 //
@@ -332,6 +333,14 @@ TEST_F(GameSoak, CyclesEveryShippedLevelWithoutGrowing)
 
     StartLevel(levels[0], "Data/Levels/");
     Census baseline;
+    // Every level's own counts after the first cycle, to compare with the end's.
+    std::map<std::string, Census> levelBaselines;
+    const auto settleEvery = [&](std::map<std::string, Census>& into) {
+        // The first level last: its census also carries the memory figures.
+        for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+            into[*level] = Settle(*level);
+        return into[levels[0]];
+    };
     int frames = 0;
     for (int cycle = 0; cycle < cycles; ++cycle)
     {
@@ -352,7 +361,7 @@ TEST_F(GameSoak, CyclesEveryShippedLevelWithoutGrowing)
         }
         if (cycle == 0)
         {
-            baseline = Settle(levels[0]);
+            baseline = settleEvery(levelBaselines);
             std::printf("after the first cycle (%d frames): %s\n", frames, baseline.Describe().c_str());
         }
         else
@@ -361,7 +370,8 @@ TEST_F(GameSoak, CyclesEveryShippedLevelWithoutGrowing)
         }
         std::fflush(stdout);
     }
-    const Census end = Settle(levels[0]);
+    std::map<std::string, Census> levelEnds;
+    const Census end = settleEvery(levelEnds);
     std::printf("at the end (%d frames, %d cycles of %zu levels): %s\n", frames, cycles, levels.size(),
                 end.Describe().c_str());
     std::printf("deaths forced %d, pauses %d, level changes %d, resident growth %.2f %%\n", mDeaths, mPauses,
@@ -385,11 +395,20 @@ TEST_F(GameSoak, CyclesEveryShippedLevelWithoutGrowing)
         EXPECT_LE(end.mHeapKb, baseline.mHeapKb * 105 / 100) << both;
         EXPECT_LE(end.mResidentKb, baseline.mResidentKb * 115 / 100) << both;
     }
-    // A fresh load of the same file: nothing of the earlier levels may be left.
-    EXPECT_EQ(end.mObjects, baseline.mObjects);
-    EXPECT_EQ(end.mComponents, baseline.mComponents);
-    EXPECT_EQ(end.mSubscriptions, baseline.mSubscriptions);
-    EXPECT_EQ(end.mColliders, baseline.mColliders);
-    EXPECT_EQ(end.mRenderables, baseline.mRenderables);
+    // A fresh load of the same file: nothing of the earlier levels may be left, in any level.
+    size_t colliders = 0;
+    for (const std::string& level : levels)
+    {
+        const Census& first = levelBaselines[level];
+        const Census& last = levelEnds[level];
+        const std::string counts = level + "\n" + first.Describe() + "\n" + last.Describe();
+        EXPECT_EQ(last.mObjects, first.mObjects) << counts;
+        EXPECT_EQ(last.mComponents, first.mComponents) << counts;
+        EXPECT_EQ(last.mSubscriptions, first.mSubscriptions) << counts;
+        EXPECT_EQ(last.mColliders, first.mColliders) << counts;
+        EXPECT_EQ(last.mRenderables, first.mRenderables) << counts;
+        colliders += last.mColliders;
+    }
+    EXPECT_GT(colliders, 0u) << "the play levels have colliders to count";
 }
 }
