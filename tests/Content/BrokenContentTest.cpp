@@ -504,7 +504,11 @@ std::vector<BrokenCase> Specials()
                          EXPECT_TRUE(AllOf<BunnyNode>().empty());
                      }});
     cases.push_back({"ForestBunniesWithOneNode", Broken("Forest.level", [](Json::Value& r) { KeepObjectsWith(r, "class BunnyNode", 1); }),
-                     Playable()});
+                     [](const CaseRun& run) {
+                         ExpectPlayable(run);
+                         EXPECT_FALSE(AllOf<BunnyStateMachine>().empty()) << "the bunnies stay";
+                         EXPECT_EQ(AllOf<BunnyNode>().size(), 1u);
+                     }});
 
     // The sloth's companions (its exclamation, Z and vision cone) named by the
     // IDs of the player, a camera and the sloth itself.
@@ -532,7 +536,11 @@ std::vector<BrokenCase> Specials()
                              c["data"]["b"] = ++n;
                          });
                      }),
-                     Playable()});
+                     [](const CaseRun& run) {
+                         ExpectPlayable(run);
+                         EXPECT_FALSE(AllOf<SlothStateMachine>().empty());
+                         EXPECT_NE(Find("player"), nullptr) << "the player is not taken for a companion and killed";
+                     }});
 
     cases.push_back({"SpawnersOfMissingAndForeignFiles", Broken("Meadow.level", [](Json::Value& r) {
                          int n = 0;
@@ -543,7 +551,11 @@ std::vector<BrokenCase> Specials()
                              c["data"]["TimeToSpawn"] = 0.0;
                          });
                      }),
-                     Playable()});
+                     [](const CaseRun& run) {
+                         ExpectPlayable(run);
+                         ASSERT_FALSE(AllOf<Spawner>().empty());
+                         EXPECT_EQ(LiveSpawnedObjectCount(), 0u) << "a spawner of a missing or foreign file made something";
+                     }});
 
     // An archetype whose spawner makes the same archetype, and a pair that
     // make each other: without a bound the objects would double every other
@@ -927,5 +939,23 @@ TEST_P(BrokenContentTest, LoadsAndRunsThreeHundredFrames)
 INSTANTIATE_TEST_SUITE_P(Corpus, BrokenContentTest, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.mName; });
 
-TEST(BrokenContentCorpus, HoldsAtLeastFortyCases) { EXPECT_GE(AllCases().size(), 40u); }
+// A mutation that finds nothing to break in its level would pass as a case while testing
+// nothing: each one must leave its level different from the shipped file.
+TEST(BrokenContentCorpus, EveryMutationChangesItsLevel)
+{
+    const fs::path previous = fs::current_path();
+    const fs::path root = fs::path(WriteTempFile("placeholder", "")) / "mutations";
+    fs::create_directories(root / "Data" / "Levels");
+    fs::current_path(root);
+    for (const BrokenCase& c : Mutations())
+    {
+        const std::string level = c.mName.substr(0, c.mName.find('_')) + ".level";
+        fs::remove(kCasePath);
+        c.mMake();
+        ASSERT_TRUE(fs::exists(kCasePath)) << c.mName;
+        EXPECT_NE(ReadLevel(kCasePath), Shipped(level.c_str())) << c.mName << " leaves " << level << " as it is";
+    }
+    fs::current_path(previous);
+    fs::remove_all(root);
+}
 }

@@ -1,4 +1,5 @@
 #include "Support/LevelObjectsFixture.h"
+#include "Support/StaticBox.h"
 
 #include "Engine/Core/FrameRateController.h"
 #include "Engine/Messaging/EventDispatcher.h"
@@ -13,14 +14,7 @@ void LevelObjectsFixture::StartLevelObjects(const std::string& level) { StartCou
 GameObject* LevelObjectsFixture::MakeBox(const std::string& name, Vec2 position, Vec2 size, const std::string& group,
                                          bool ghost)
 {
-    GameObject* object = GameObjectManager::Instance().CreateObject(name, true);
-    object->mTransform->mPosition = position;
-    object->mTransform->mScale = size;
-    object->AddComponent<RigidBody>()->isStatic = true;
-    auto* collider = object->AddComponent<Collider>();
-    collider->SetCollisionGroup(GetCollisionGroup(group));
-    collider->isGhost = ghost;
-    return object;
+    return MakeStaticBox(name, position, size, group, ghost);
 }
 
 void LevelObjectsFixture::Touch(GameObject* other, GameObject* target)

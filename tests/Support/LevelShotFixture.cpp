@@ -49,9 +49,14 @@ FramePixels LevelShotFixture::ShotAt(const std::string& level, const LevelSpot& 
 
     for (int i = 1; i < frames; ++i)
         RunFrame();
+    GraphicsSystem::Instance().SetClearColor({1.0f, 0.0f, 1.0f, 1.0f});
+    return NextFrame();
+}
+
+FramePixels LevelShotFixture::NextFrame()
+{
     FramePixels frame;
     GraphicsSystem& graphics = GraphicsSystem::Instance();
-    graphics.SetClearColor({1.0f, 0.0f, 1.0f, 1.0f});
     graphics.mBeforeSwap = [&frame] { frame = ReadFramePixels(kShotWidth, kShotHeight); };
     RunFrame();
     graphics.mBeforeSwap = nullptr;

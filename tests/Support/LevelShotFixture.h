@@ -29,6 +29,8 @@ protected:
 
     // Loads the level, puts the player at the spot at rest, and reads the frame after the given count.
     FramePixels ShotAt(const std::string& level, const LevelSpot& spot, int frames = 90);
+    // Runs one frame and reads it back.
+    FramePixels NextFrame();
     // Saves the shot as "<prefix>-<spot>.png" and expects no magenta pixel.
     void ExpectCovered(const std::string& level, const std::string& prefix, const LevelSpot& spot);
 };

@@ -322,26 +322,28 @@ void PlaythroughFixture::StartLevel(const std::string& level, const std::string&
     ClearVisits();
 }
 
+std::string PlaythroughFixture::LoadAndStart(const std::string& level, const std::string& script,
+                                             const std::string& directory, PlaythroughScript& loaded)
+{
+    loaded = PlaythroughScript::Load(PlaythroughDirectory() + script);
+    if (!loaded.mError.empty())
+        return loaded.mError;
+    StartLevel(level, directory);
+    if (FindObjectByName("player"))
+        return "";
+    std::string error = directory + level + ": no player after loading";
+    for (const auto& box : GetRecordedMessageBoxes())
+        error += "\n  message: " + box.mText;
+    return error;
+}
+
 PlaythroughReport PlaythroughFixture::PlayLevel(const std::string& level, const std::string& script,
                                                 const std::string& directory)
 {
-    const PlaythroughScript loaded = PlaythroughScript::Load(PlaythroughDirectory() + script);
-    if (!loaded.mError.empty())
-    {
-        PlaythroughReport report;
-        report.mError = loaded.mError;
-        return report;
-    }
-    StartLevel(level, directory);
-    if (!FindObjectByName("player"))
-    {
-        PlaythroughReport report;
-        report.mError = directory + level + ": no player after loading";
-        for (const auto& box : GetRecordedMessageBoxes())
-            report.mError += "\n  message: " + box.mText;
-        return report;
-    }
-    return Play(loaded);
+    PlaythroughScript loaded;
+    PlaythroughReport report;
+    report.mError = LoadAndStart(level, script, directory, loaded);
+    return report.mError.empty() ? Play(loaded) : report;
 }
 
 PlaythroughReport PlaythroughFixture::Play(const PlaythroughScript& script)

@@ -110,6 +110,9 @@ protected:
                                 const std::string& directory = "Data/Levels/");
     PlaythroughReport Play(const PlaythroughScript& script);
     void StartLevel(const std::string& level, const std::string& directory);
+    // Loads the script and starts the level; the error ("" when both worked and the level has a player).
+    std::string LoadAndStart(const std::string& level, const std::string& script, const std::string& directory,
+                             PlaythroughScript& loaded);
 
     // Whether Play waits out a summary its script ends on (tests of the summary itself turn it off).
     bool mWaitOutSummary = true;

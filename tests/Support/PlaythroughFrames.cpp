@@ -417,21 +417,10 @@ void PlaythroughFramesFixture::TearDown()
 PlaythroughReport PlaythroughFramesFixture::PlayWatched(const std::string& level, const std::string& script,
                                                         const std::string& directory)
 {
-    const PlaythroughScript loaded = PlaythroughScript::Load(PlaythroughDirectory() + script);
-    if (!loaded.mError.empty())
-    {
-        PlaythroughReport report;
-        report.mError = loaded.mError;
-        return report;
-    }
-    StartLevel(level, directory);
-    if (!FindObjectByName("player"))
-    {
-        PlaythroughReport report;
-        report.mError = directory + level + ": no player after loading";
-        return report;
-    }
-    return PlayWatched(loaded);
+    PlaythroughScript loaded;
+    PlaythroughReport report;
+    report.mError = LoadAndStart(level, script, directory, loaded);
+    return report.mError.empty() ? PlayWatched(loaded) : report;
 }
 
 PlaythroughReport PlaythroughFramesFixture::PlayWatched(const PlaythroughScript& script)

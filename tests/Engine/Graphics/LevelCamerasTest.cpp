@@ -107,6 +107,11 @@ TEST_F(LevelCamerasTest, FreeingTheLevelForgetsEveryCamera)
 {
     Load(R"({"objects": []})");
     ASSERT_NE(gMainCamera.Get(), nullptr);
+    // Cameras that outlive the level's objects (a tool's, say), so only the forgetting can clear them.
+    Graphics::Camera lasting;
+    gMainCamera = &lasting;
+    for (int layer = 0; layer < kLayerCameraCount; ++layer)
+        SetLayerCamera(layer, &lasting);
     LevelManager::Instance().mCurrentLevel->Free();
     EXPECT_EQ(gMainCamera.Get(), nullptr);
     for (int layer = 0; layer < kLayerCameraCount; ++layer)

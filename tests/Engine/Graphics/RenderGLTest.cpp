@@ -223,6 +223,45 @@ TEST_F(ShaderGLTest, AMissingUniformIsReportedOnStandardOutputEveryDraw)
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "UniformColornot found\nUniformColornot found\n");
 }
 
+// A sprite and an animation drawn with a program that has none of the uniforms they set:
+// each draw names every one it missed, in the order it looks them up.
+TEST_F(ShaderGLTest, SpritesReportEachMissingUniformEveryDrawAndGoOn)
+{
+    LoadFixtureLevel("none.level");
+    Shader vertex("./Shader/bare.vs", Shader::kVertex);
+    vertex.mSource = "#version 330 core\nlayout(location = 0) in vec3 aPos;\nvoid main() { gl_Position = vec4(aPos, 1.0); }\n";
+    vertex.Compile();
+    Shader fragment("./Shader/bare.fs", Shader::kFragment);
+    fragment.mSource = "#version 330 core\nout vec4 FragColor;\nvoid main() { FragColor = vec4(1.0); }\n";
+    fragment.Compile();
+    ShaderProgram program(&vertex, &fragment);
+    program.Link();
+    ASSERT_NE(program.mGLName, 0u);
+    Graphics::Camera* camera = GraphicsSystem::Instance().GetLayerCamera(1);
+    ASSERT_NE(camera, nullptr);
+
+    GameObject* spriteObject = GameObjectManager::Instance().CreateObject("sprite", true);
+    auto* sprite = spriteObject->AddComponent<Graphics::Renderable>();
+    sprite->mProgram = &program;
+    GameObject* animObject = GameObjectManager::Instance().CreateObject("anim", true);
+    auto* anim = animObject->AddComponent<Graphics::AnimComp>();
+    anim->mProgram = &program;
+
+    ::testing::internal::CaptureStdout();
+    sprite->Draw(camera);
+    sprite->Draw(camera);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "Uniformmvpnot found.\nUniformColornot found\nUniformmvpnot found.\nUniformColornot found\n");
+    ::testing::internal::CaptureStdout();
+    anim->Draw(camera);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "UniformStartPosnot found\nUniformEndPosnot found\nUniformmvpnot found.\nUniformColornot found\n");
+    EXPECT_EQ(GraphicsSystem::Instance().mDrawnIds.back(), anim->mId) << "drawing went on";
+    while (glGetError() != GL_NO_ERROR)
+    {
+    }
+}
+
 TEST_F(ManySpritesGLTest, RefreshCamerasReadsTheClientSizeIntoEveryLayerCamera)
 {
     LoadFixtureLevel("none.level");

@@ -7,6 +7,7 @@
 
 #include <stb_image_write.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,28 @@ TEST_F(TextureCacheTest, LookupsDecodeOnceAndFallBackToDefaultOnceItIsLoaded)
     EXPECT_EQ(atlas->mHeight, 64);
 }
 
-TEST_F(TextureCacheTest, AnUnreadableFileKeepsItsEntryWithoutPixels)
+TEST_F(TextureCacheTest, AListedFileThatWillNotLoadKeepsItsEntryWithoutPixels)
 {
-    Graphics::Texture texture;
-    EXPECT_FALSE(texture.Load("Data/Textures/no such file.png"));
-    EXPECT_EQ(texture.mGLName, 0u);
+    Graphics::Texture* fallback = GetTexture("Default.png");
+    ASSERT_NE(fallback, nullptr);
+    // Listed by the scan but gone since, and listed but not a picture (named from the texture directory).
+    const std::string notAPicture =
+        std::filesystem::relative(WriteTempFile("broken.png", "not a picture at all") + "broken.png",
+                                  std::filesystem::current_path() / kTextureDirectory)
+            .string();
+    for (const std::string& name : {std::string("gone since the scan.png"), notAPicture})
+    {
+        SCOPED_TRACE(name);
+        ResourceManager::Instance().mTextureFiles.push_back(name);
+        const int loads = TextureLoadCount();
+        Graphics::Texture* entry = GetTexture(name);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_NE(entry, fallback) << "a listed file gets its own entry, not the fallback";
+        EXPECT_EQ(entry->mWidth, 0);
+        EXPECT_EQ(entry->mGLName, 0u);
+        EXPECT_EQ(GetTexture(name), entry) << "the failed entry stays in the table";
+        EXPECT_EQ(TextureLoadCount(), loads + 1) << "and the file is tried once";
+    }
 }
 
 TEST_F(TextureCacheTest, BytesThatAreNotAPngNeverReachTheDecoder)

@@ -4,6 +4,8 @@
 #include "Support/EngineFixture.h"
 #include "Support/RecordingComponents.h"
 
+#include <cstddef>
+
 namespace
 {
 struct Ping : Messaging::Event
@@ -92,19 +94,42 @@ TEST_F(EventDispatcherTest, ADestroyedObjectLeavesNoSubscriptionBehind)
     mDispatcher.Broadcast(&ping);  // would read freed memory under ASan if the map were left
 }
 
+// Its storage outlives it, so a call through a stale handler lands in memory that is
+// still there and is counted instead of being undefined.
+class LingeringCounter : public Component
+{
+public:
+    static void* operator new(size_t size)
+    {
+        EXPECT_LE(size, sizeof(sStorage));
+        return sStorage;
+    }
+    static void operator delete(void*) {}
+    void OnPing(Ping*) { ++sCalls; }
+    static int sCalls;
+    alignas(std::max_align_t) static unsigned char sStorage[256];
+};
+int LingeringCounter::sCalls = 0;
+alignas(std::max_align_t) unsigned char LingeringCounter::sStorage[256];
+
 TEST_F(EventDispatcherTest, HandlersOfADestroyedComponentAreNeverCalled)
 {
+    static_assert(sizeof(LingeringCounter) <= sizeof(LingeringCounter::sStorage));
+    LingeringCounter::sCalls = 0;
     GameObject* object = mObjects.CreateObject("o");
-    PingCounter* doomed = object->AddComponent<PingCounter>();
-    object->mEvents.RegisterHandler(doomed, &PingCounter::OnPing);
+    LingeringCounter* doomed = object->AddComponent<LingeringCounter>();
+    object->mEvents.RegisterHandler(doomed, &LingeringCounter::OnPing);
     PingCounter* survivor = object->AddComponent<PingCounter>();
     object->mEvents.RegisterHandler(survivor, &PingCounter::OnPing);
     mDispatcher.Subscribe(&object->mEvents, Messaging::KeyOf<Ping>());
-    doomed->Kill();
-    mObjects.RemoveDead();
     Ping ping;
     mDispatcher.Broadcast(&ping);
-    EXPECT_EQ(survivor->mCalls, 1);
+    ASSERT_EQ(LingeringCounter::sCalls, 1) << "alive, it hears the event";
+    doomed->Kill();
+    mObjects.RemoveDead();
+    mDispatcher.Broadcast(&ping);
+    EXPECT_EQ(LingeringCounter::sCalls, 1) << "destroyed, its handler is never called";
+    EXPECT_EQ(survivor->mCalls, 2);
 }
 
 TEST_F(EventDispatcherTest, AMapSubscribedDuringABroadcastIsReachedInTheSameBroadcast)

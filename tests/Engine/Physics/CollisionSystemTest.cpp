@@ -1,4 +1,5 @@
 #include "Engine/Core/Globals.h"
+#include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Graphics/GraphicsComponents/LineRenderer.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"
@@ -8,6 +9,7 @@
 #include "Engine/Platform/MessageBox.h"
 
 #include "Support/PhysicsFixture.h"
+#include "Support/RecordingComponents.h"
 
 #include <algorithm>
 
@@ -236,6 +238,56 @@ TEST_F(CollisionSystemTest, PausedFramesProduceNoCollisionEvents)
     gGamePaused = false;
     RunFrames(2);
     EXPECT_EQ(log->mEvents, (Events{"Started a b", "Persisted a b"}));
+}
+
+// Whole engine frames: a contact that ends is told before one that starts in the same
+// step, so a handler that clears a flag on the end does not undo the new start.
+TEST_F(CollisionSystemTest, AnEndIsToldBeforeAStartInTheSameFrame)
+{
+    StartLevel("");
+    ClearCollisionGroups();
+    SetUpLevelCollisionGroups();
+    GameObject* mover = MakeBox("mover", {0, 0}, {10, 10}, false);
+    MakeBox("left", {5, 0}, {10, 10}, true);
+    MakeBox("right", {105, 0}, {10, 10}, true);
+    Body(mover)->mAffectedByGravity = false;
+    Body(mover)->mInvMass = 0.0f;
+    auto* log = mover->AddComponent<ContactListener>();
+    RunFrames(1);
+    Position(mover) = {100, 0};
+    RunFrames(1);
+    EXPECT_EQ(log->mEvents, (Events{"Started mover left", "Ended mover left", "Started mover right"}));
+}
+
+// Journals "Contact <own name>" when a contact starts.
+class ContactJournal : public Component
+{
+public:
+    void Initialize() override
+    {
+        mOwner->mEvents.RegisterHandler(this, &ContactJournal::OnStarted);
+        EventDispatcher::Instance().Subscribe(&mOwner->mEvents, Messaging::KeyOf<OnCollisionStarted>());
+    }
+    void OnStarted(OnCollisionStarted*) { Journal().push_back("Contact " + mOwner->mName); }
+};
+
+// The frame's collision step delivers its events before any component's update of that
+// frame, even the update of an object that comes first in the list.
+TEST_F(CollisionSystemTest, CollisionHandlersRunBeforeTheFramesUpdates)
+{
+    StartLevel("");
+    ClearCollisionGroups();
+    SetUpLevelCollisionGroups();
+    GameObject* first = GameObjectManager::Instance().CreateObject("first", true);
+    first->AddComponent<Recorder>()->mLabel = "first";
+    GameObject* mover = MakeBox("mover", {0, 0}, {10, 10}, false);
+    MakeBox("wall", {5, 0}, {10, 10}, true);
+    Body(mover)->mAffectedByGravity = false;
+    mover->AddComponent<ContactJournal>();
+    mover->AddComponent<Recorder>()->mLabel = "mover";
+    Journal().clear();
+    RunFrames(1);
+    EXPECT_EQ(Journal(), (Events{"Contact mover", "Update first", "Update mover", "LateUpdate first", "LateUpdate mover"}));
 }
 
 TEST_F(CollisionSystemTest, ColliderReadFromALevelEntry)

@@ -78,10 +78,9 @@ TEST_F(WindowEventsTest, QuitEndsTheLoop)
     EXPECT_FALSE(Application::Instance().mRunning);
 }
 
-TEST(WindowTest, ToggleBorderFlipsTheFlagAndFullscreenKeepsIt)
+TEST(WindowTest, ToggleBorderFlipsTheFlagAndSetSizeTruncates)
 {
     Window window;
-    window.MakeFullscreen();
     EXPECT_TRUE(window.mBorderToggle);
     window.ToggleBorder();
     EXPECT_FALSE(window.mBorderToggle);

@@ -1,5 +1,7 @@
 #include "Game/Enemies/BunnyStateMachine.h"
 
+#include "Engine/Graphics/GraphicsComponents/AnimComp.h"
+
 #include "Game/Enemies/EnemyFixture.h"
 #include "Game/Player/RespawnPlayer.h"
 
@@ -225,6 +227,45 @@ TEST_F(BunnyTest, AttackKillsOnTheLastFrameAndEndsOnlyWithTheRespawn)
     ASSERT_TRUE(Reach("BunnyJumpBegin", 400));
     EXPECT_EQ(mBunny->mExclamationBubble->mMode, 3);
     ExpectPoint(BunnyAt(), {0.0f, 0.0f}, "back at the first node");
+}
+
+// The attack bobs: up 7 a game frame while the animation shows frames 9 to 13, then down
+// 30 a game frame for the rest of five counted frames once it shows 14 or later.
+TEST_F(BunnyTest, TheAttackBobsUpThenDropsBack)
+{
+    mBunny->ChangeState<BunnyDetected>();
+    Step();
+    ASSERT_EQ(CurrentName(mBunny), "BunnyDetected");
+    Graphics::AnimComp* anim = mBunnyObject->GetComponent<Graphics::AnimComp>();
+    ASSERT_NE(anim, nullptr);
+    // Held on a frame, so each game frame sees the frame set here.
+    anim->mPlaying = false;
+    const struct
+    {
+        uint32_t mFrame;
+        int mSteps;
+        std::vector<float> mRises;
+    } phases[] = {
+        {5, 3, {0, 0, 0}},
+        {10, 7, {7, 7, 7, 7, 7, 7, 7}},
+        // Seven counted frames wrapped the count to 2: three drops are left.
+        {15, 5, {-30, -30, -30, 0, 0}},
+    };
+    mBunny->GetState<BunnyDetected>()->mHopCount = 0;
+    for (const auto& phase : phases)
+    {
+        anim->mFrame = phase.mFrame;
+        std::vector<float> rises;
+        for (int i = 0; i < phase.mSteps; ++i)
+        {
+            const float before = BunnyAt().y;
+            Step();
+            ASSERT_EQ(anim->mFrame, phase.mFrame);
+            rises.push_back(BunnyAt().y - before);
+        }
+        EXPECT_EQ(rises, phase.mRises) << "frame " << phase.mFrame;
+    }
+    EXPECT_FALSE(PlayerKilled()) << "the last frame was never shown";
 }
 
 TEST_F(BunnyTest, TouchInMidAirKills)

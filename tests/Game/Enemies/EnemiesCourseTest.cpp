@@ -71,11 +71,21 @@ TEST_P(EnemiesCourseTest, SheepNoticesAttacksAndKills)
 TEST_P(EnemiesCourseTest, WolfRespawnsThePlayerAfterTheCatchAndKeepsItsState)
 {
     Hide(GetParam());
-    Place({100.0f, 90.0f});
+    // Patrolling away from home, so a reset of its state or its place would show.
+    GameObject* wolf = FindObjectByName("wolf");
+    wolf->mTransform->mPosition.x += 200.0f;
+    mWolf->ChangeState<EnemiesStates::Wolf_Patrol_State>();
+    Step();
+    ASSERT_EQ(CurrentName(mWolf), "Wolf_Patrol_State");
+    Place(PositionOf(wolf));
     ASSERT_TRUE(RunUntil([&] { return PlayCount("WOLF CATCH.wav") == 1; }, 3));
+    const Vec2 caughtAt = PositionOf(wolf);
     ASSERT_TRUE(RunUntil([&] { return std::abs(Position().x - mStart.x) < 1.0f; }, kSecond));
     EXPECT_FALSE(PlayerDamaged());
-    EXPECT_NE(CurrentName(mWolf), "");
+    EXPECT_EQ(PositionOf(wolf), caughtAt) << "the respawn does not move the wolf home";
+    Step();
+    EXPECT_EQ(CurrentName(mWolf), "Wolf_Patrol_State") << "nor reset its state";
+    EXPECT_GT(std::abs(PositionOf(wolf).x - caughtAt.x), 0.0f) << "it patrols on from where it stood";
 }
 
 TEST_P(EnemiesCourseTest, SlothConeKillsThenItSleepsAgain)

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 using namespace EnemiesStates;
 
@@ -258,3 +260,42 @@ INSTANTIATE_TEST_SUITE_P(States, WolfTouchTest,
                                            WolfTouchCase{"Disconcerted", 2}, WolfTouchCase{"JumpBack", 3},
                                            WolfTouchCase{"JumpUp", 4}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The patrol turns within 0.1 of either end of its span, mirrored each time, and walks
+// back the other way; the sprite faces the way it walks.
+TEST_F(WolfTest, PatrolTurnsAtBothEndsOfItsSpanMirroredEachTime)
+{
+    Decoy({0.0f, -5000.0f});
+    mWolf->mTimeForIdle = 1000.0f;
+    const float centre = mWolf->mInitGen.x;
+    const float range = mWolf->mMaxMovingRange;
+    mWolf->ChangeState<Wolf_Patrol_State>();
+    Step();
+    ASSERT_EQ(CurrentName(mWolf), "Wolf_Patrol_State");
+    ASSERT_EQ(mWolf->mDirection, 1);
+    ASSERT_GT(mWolfObject->mTransform->mScale.x, 0.0f);
+    float lowest = WolfAt().x;
+    float highest = WolfAt().x;
+    std::vector<int32_t> turns;
+    int32_t direction = mWolf->mDirection;
+    // One span and a half: to the right end, back past the centre to the left end, and on.
+    for (int frame = 0; frame < static_cast<int>(4.0f * range / mWolf->mVelocity) && turns.size() < 2; ++frame)
+    {
+        Step();
+        lowest = std::min(lowest, WolfAt().x);
+        highest = std::max(highest, WolfAt().x);
+        EXPECT_EQ(mWolfObject->mTransform->mScale.x > 0.0f, mWolf->mDirection > 0) << "frame " << frame;
+        if (mWolf->mDirection != direction)
+        {
+            direction = mWolf->mDirection;
+            turns.push_back(direction);
+            const float end = direction < 0 ? centre + range : centre - range;
+            EXPECT_NEAR(WolfAt().x, end + direction * mWolf->mVelocity, mWolf->mVelocity + 0.1f)
+                << "turned at the end and stepped back";
+        }
+    }
+    EXPECT_EQ(turns, (std::vector<int32_t>{-1, 1}));
+    EXPECT_LE(highest, centre + range + mWolf->mVelocity);
+    EXPECT_GE(lowest, centre - range - mWolf->mVelocity);
+    EXPECT_EQ(CurrentName(mWolf), "Wolf_Patrol_State");
+}

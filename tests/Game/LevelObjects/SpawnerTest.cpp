@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace
@@ -55,9 +56,15 @@ TEST_F(SpawnerTest, SpawnsAtItsPositionEachIntervalAndDisablingResetsTheTimer)
 
     spawner->Enabled = true;
     spawner->ObjectToSpawnName = "NoSuch.archetype";
-    const size_t objects = GameObjectManager::Instance().mObjects.size();
+    std::set<uint64_t> before;
+    for (const auto& object : GameObjectManager::Instance().mObjects)
+        before.insert(object->mId);
     Seconds(2.5f);
-    EXPECT_LE(GameObjectManager::Instance().mObjects.size(), objects) << "a missing archetype spawns nothing";
+    EXPECT_GT(spawner->mSpawnTimer, 0.0f) << "the timer passed the interval and started again";
+    EXPECT_LT(spawner->mSpawnTimer, 2.0f);
+    for (const auto& object : GameObjectManager::Instance().mObjects)
+        EXPECT_TRUE(before.count(object->mId)) << "a missing archetype spawns nothing, yet \"" << object->mName << "\" appeared";
+    EXPECT_EQ(spawner->Spawn(), nullptr);
     const std::string log = GetLogText();
     const std::string line = "Data/Archetypes/NoSuch.archetype: no such archetype; the spawner of";
     ASSERT_NE(log.find(line), std::string::npos) << log;

@@ -55,12 +55,8 @@ TEST_F(MeadowZoomGLTest, TheZoomedOutViewIsCovered)
     for (int i = 0; i < 120; ++i)
         RunFrame();
     ASSERT_GT(GetLayerCamera(1)->mViewSize.x, 4700.0f) << "the zoom is at its widest";
-    FramePixels frame;
-    GraphicsSystem& graphics = GraphicsSystem::Instance();
-    graphics.SetClearColor({1.0f, 0.0f, 1.0f, 1.0f});
-    graphics.mBeforeSwap = [&frame] { frame = ReadFramePixels(kShotWidth, kShotHeight); };
-    RunFrame();
-    graphics.mBeforeSwap = nullptr;
+    GraphicsSystem::Instance().SetClearColor({1.0f, 0.0f, 1.0f, 1.0f});
+    const FramePixels frame = NextFrame();
     const std::string path = SaveFrame(frame, "meadow-zoomed-out.png");
     int uncovered = 0;
     for (int y = 0; y < frame.mHeight; ++y)
@@ -73,16 +69,6 @@ TEST_F(MeadowZoomGLTest, TheZoomedOutViewIsCovered)
 class MeadowCliffPointGLTest : public LevelShotFixture
 {
 protected:
-    FramePixels NextFrame()
-    {
-        FramePixels frame;
-        GraphicsSystem& graphics = GraphicsSystem::Instance();
-        graphics.mBeforeSwap = [&frame] { frame = ReadFramePixels(kShotWidth, kShotHeight); };
-        RunFrame();
-        graphics.mBeforeSwap = nullptr;
-        return frame;
-    }
-
     // Pixels of the point's orange ring inside the point's box on screen.
     static int RingPixels(const FramePixels& frame)
     {

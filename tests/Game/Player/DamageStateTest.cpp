@@ -10,10 +10,13 @@
 #include "Game/Player/HitGrace.h"
 #include "Game/UI/AlphaBlink.h"
 
+#include "Support/RecordingComponents.h"
 #include "Support/TongueFixture.h"
 
 #include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -103,6 +106,45 @@ TEST_F(DamageStateTest, AHurtKnocksAwayBlinksAndStandsOnLandingThenTheNextHurtKi
     Step();
     EXPECT_EQ(PlayCount("MUSICA MUERTE.wav"), 1) << "no hits left: the second hurt kills";
     EXPECT_EQ(LiveCorpses(), 1);
+}
+
+// Knocked where there is nothing to land on, a hurt player (no hit left after the hurt)
+// is brought back when the 3 s run out: at the last checkpoint, standing, with its one
+// hit back, and without the corpse a death makes.
+TEST_F(DamageStateTest, AHurtPlayerWhoNeverLandsIsRespawnedAfterThreeSeconds)
+{
+    auto* respawns = GameObjectManager::Instance().CreateObject("listener", true)->AddComponent<RespawnListener>();
+    Place({0.0f, 20000.0f});
+    Body()->mAffectedByGravity = false;
+    // Off the floor first, so that contact's end has been seen.
+    Steps(2);
+    PlayerSM::Damage_State* state = Hurt(Object("steam"));
+    Step();
+    ASSERT_EQ(StateName(), "Damage_State");
+    ASSERT_EQ(state->mHitsLeft, 0);
+    EXPECT_EQ(PlayCount("damage.wav"), 1) << "a hurt, not a death";
+    Body()->mVelocity = {0.0f, 0.0f};
+    ClearVisits();
+    int frames = 1;
+    while (StateName() == "Damage_State" && frames < 400)
+    {
+        Step();
+        ++frames;
+        if (frames < 170)
+        {
+            ASSERT_GT(Position().y, 19000.0f) << "still in the air at frame " << frames;
+        }
+    }
+    EXPECT_EQ(StateName(), "Idle_State");
+    EXPECT_NEAR(frames / 60.0f, 3.0f, 3.0f / 60.0f) << frames << " frames";
+    EXPECT_EQ(mVisited, (std::vector<std::string>{"Idle_State"}));
+    EXPECT_EQ(respawns->mCalls, 1);
+    EXPECT_NEAR(Position().x, PlayerStateMachine::LastCheckpointPosition.x, 1.0f);
+    EXPECT_NEAR(Position().y, PlayerStateMachine::LastCheckpointPosition.y, 1.0f);
+    EXPECT_EQ(state->mHitsLeft, 1);
+    EXPECT_EQ(LiveCorpses(), 0);
+    EXPECT_EQ(PlayCount("MUSICA MUERTE.wav"), 0);
+    EXPECT_FALSE(Player()->GetComponent<AlphaBlink>()->mActive);
 }
 
 TEST_F(DamageStateTest, AKillFreezesHidesMakesACorpseAndRespawnsAtTheCheckpoint)

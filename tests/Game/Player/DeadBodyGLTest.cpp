@@ -14,16 +14,6 @@ namespace
 {
 class DeadBodyGLTest : public LevelShotFixture
 {
-protected:
-    FramePixels NextFrame()
-    {
-        FramePixels frame;
-        GraphicsSystem& graphics = GraphicsSystem::Instance();
-        graphics.mBeforeSwap = [&frame] { frame = ReadFramePixels(kShotWidth, kShotHeight); };
-        RunFrame();
-        graphics.mBeforeSwap = nullptr;
-        return frame;
-    }
 };
 
 // The corpse pops up out of a killed player and falls through the ground it

@@ -82,6 +82,19 @@ TEST_F(HeadComponentTest, FollowsTheBodyStateFlipAndPosition)
     Release('A');
 }
 
+TEST_F(HeadComponentTest, TheHeadShowsTheBodysFrameNumber)
+{
+    Steps(2);
+    Graphics::AnimComp* body = Player()->GetComponent<Graphics::AnimComp>();
+    body->mFrame = 7;
+    HeadAnim()->mFrame = 2;
+    Head()->Update();
+    EXPECT_EQ(HeadAnim()->mFrame, 7);
+    body->mFrame = 0;
+    Head()->Update();
+    EXPECT_EQ(HeadAnim()->mFrame, 0);
+}
+
 TEST_F(HeadComponentTest, OnlyTheThrownHeadShowsWhileTheTongueIsOut)
 {
     EXPECT_EQ(AlphaOf("PlayerHead"), 1.0f);

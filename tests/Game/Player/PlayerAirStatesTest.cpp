@@ -3,13 +3,16 @@
 #include "Engine/Audio/RecordingAudio.h"
 #include "Engine/Audio/SoundSystem.h"
 #include "Engine/Audio/SoundVoice.h"
+#include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/PlayerGroundStates.h"
 
 #include "Support/PlayerFixture.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -107,6 +110,68 @@ INSTANTIATE_TEST_SUITE_P(Cases, AirControlTest,
                                            AirCase{"AAgainstRightwardSnaps", 200, 'A', 1, -60},
                                            AirCase{"AToTheCap", -450, 'A', 4, -510},
                                            AirCase{"NoKeyKeepsTheSpeed", 123, 0, 5, 123}),
+                         [](const auto& info) { return std::string(info.param.mLabel); });
+
+// Facing follows the motion only in the first four updates of a state; after that a
+// change of direction without a key leaves the sprite as it is.
+TEST_F(PlayerAirStatesTest, TheFacingWindowClosesAfterFourUpdates)
+{
+    Graphics::AnimComp* anim = Player()->GetComponent<Graphics::AnimComp>();
+    ASSERT_FALSE(anim->mFlipped);
+    FallHighUp(-200.0f);
+    Steps(3);
+    ASSERT_TRUE(anim->mFlipped) << "drifting left inside the window turns the sprite";
+    EXPECT_LT(PlayerTransform()->mScale.x, 0.0f);
+    Body()->mVelocity.x = 200.0f;
+    Steps(10);
+    EXPECT_GT(Position().x, -1500.0f) << "it drifts right now";
+    EXPECT_TRUE(anim->mFlipped) << "the window closed after four updates";
+    EXPECT_LT(PlayerTransform()->mScale.x, 0.0f);
+}
+
+struct AirSizeCase
+{
+    const char* mLabel;
+    bool mLanding;
+    bool mFlipped;
+    float mWidth;
+};
+
+class AirSizeTest : public PlayerAirStatesTest, public ::testing::WithParamInterface<AirSizeCase>
+{
+};
+
+// The fall and the landing draw narrower than the walk, facing as the flip flag says,
+// while the collision box keeps the standing width (105 by 180).
+TEST_P(AirSizeTest, FallingAndLandingKeepTheColliderWidth)
+{
+    const AirSizeCase& c = GetParam();
+    // Standing still high up, drawn at the walk's width, facing as the case says.
+    Place({-1500.0f, 3000.0f});
+    Body()->mAffectedByGravity = false;
+    Machine()->mInAir = true;
+    Steps(2);
+    Enter<PlayerSM::Idle_State>();
+    ASSERT_EQ(StateName(), "Idle_State");
+    PlayerTransform()->mScale = {c.mFlipped ? -200.0f : 200.0f, 180.0f};
+    Player()->GetComponent<Graphics::AnimComp>()->mFlipped = c.mFlipped;
+    if (c.mLanding)
+        Enter<PlayerSM::Landing_Jump_State>();
+    else
+        Enter<PlayerSM::Falling_Jump_State>();
+    ASSERT_EQ(StateName(), c.mLanding ? "Landing_Jump_State" : "Falling_Jump_State");
+    EXPECT_FLOAT_EQ(PlayerTransform()->mScale.x, c.mFlipped ? -c.mWidth : c.mWidth);
+    EXPECT_FLOAT_EQ(PlayerTransform()->mScale.y, 180.0f);
+    const Vec2 box = Player()->GetComponent<Collider>()->colliderTransform.mScale;
+    EXPECT_FLOAT_EQ(std::fabs(PlayerTransform()->mScale.x * box.x), 105.0f);
+    EXPECT_FLOAT_EQ(PlayerTransform()->mScale.y * box.y, 180.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AirSizeTest,
+                         ::testing::Values(AirSizeCase{"Falling", false, false, 110.0f},
+                                           AirSizeCase{"FallingFlipped", false, true, 110.0f},
+                                           AirSizeCase{"Landing", true, false, 125.0f},
+                                           AirSizeCase{"LandingFlipped", true, true, 125.0f}),
                          [](const auto& info) { return std::string(info.param.mLabel); });
 
 TEST_F(PlayerAirStatesTest, LandingLastsFiveUpdatesReadsNoKeyAndBrakes)

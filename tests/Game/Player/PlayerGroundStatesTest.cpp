@@ -64,6 +64,38 @@ TEST_F(PlayerGroundStatesTest, WalkingSetsTheSpeedAtOnceAndStandingBrakesWithFri
     EXPECT_FLOAT_EQ(Body()->mVelocity.x, 0.0f);
 }
 
+struct TurnCase
+{
+    const char* mLabel;
+    char mKey;
+    float mStartSpeed;
+    float mSpeed;
+};
+
+class TurnBrakeTest : public PlayerGroundStatesTest, public ::testing::WithParamInterface<TurnCase>
+{
+};
+
+// Walking against the current motion brakes by 15 on top of the walk's own push of 300.
+TEST_P(TurnBrakeTest, WalkingAgainstTheMotionBrakesExtra)
+{
+    const TurnCase& c = GetParam();
+    Hold(c.mKey);
+    Body()->mVelocity.x = c.mStartSpeed;
+    if (c.mKey == 'D')
+        Enter<PlayerSM::MoveRight_State>();
+    else
+        Enter<PlayerSM::MoveLeft_State>();
+    EXPECT_FLOAT_EQ(Body()->mVelocity.x, c.mSpeed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TurnBrakeTest,
+                         ::testing::Values(TurnCase{"RightAgainstLeftward", 'D', -100.0f, 215.0f},
+                                           TurnCase{"LeftAgainstRightward", 'A', 100.0f, -215.0f},
+                                           TurnCase{"RightAlongTheMotion", 'D', 100.0f, 400.0f},
+                                           TurnCase{"LeftAlongTheMotion", 'A', -100.0f, -400.0f}),
+                         [](const auto& info) { return std::string(info.param.mLabel); });
+
 TEST_F(PlayerGroundStatesTest, PressingWAndReleasingAInTheSameFrameDoesNotJump)
 {
     Hold('A');

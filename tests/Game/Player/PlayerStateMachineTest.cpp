@@ -14,7 +14,9 @@
 
 #include "Support/PlayerFixture.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -162,24 +164,40 @@ class PlayerStateMachineDataTest : public PlayerFixture
 TEST_F(PlayerStateMachineDataTest, APlayerMissingItsPartsNeitherCrashesNorMoves)
 {
     StartHeadless();
-    GameObject* player = GameObjectManager::Instance().CreateObject("player");
+    // A position to keep, but no body, collider, animation or head.
+    GameObject* player = GameObjectManager::Instance().CreateObject("player", true);
     PlayerStateMachine* machine = player->AddComponent<PlayerStateMachine>();
     ASSERT_EQ(machine->mStates.size(), 14u);
+    const Vec2 start = player->mTransform->mPosition;
     for (char key : {'A', 'D', 'W', 'S'})
     {
         Hold(key);
         Steps(8);
         Release(key);
     }
-    for (State* state : {static_cast<State*>(machine->GetState<PlayerSM::HorizontalClimb_State>()),
-                         static_cast<State*>(machine->GetState<PlayerSM::VerticalClimb_State>()),
-                         static_cast<State*>(machine->GetState<PlayerSM::ZClimb_State>())})
+    EXPECT_NE(std::find(mVisited.begin(), mVisited.end(), "MoveLeft_State"), mVisited.end()) << "the keys were read";
+    EXPECT_EQ(player->mTransform->mPosition, start) << "nothing to move it with";
+    // Climbing without a surface to climb on lets go at once.
+    const std::pair<State*, char> climbs[] = {{machine->GetState<PlayerSM::HorizontalClimb_State>(), 'D'},
+                                              {machine->GetState<PlayerSM::HorizontalClimb_State>(), 'A'},
+                                              {machine->GetState<PlayerSM::VerticalClimb_State>(), 'W'},
+                                              {machine->GetState<PlayerSM::VerticalClimb_State>(), 'S'}};
+    for (const auto& [state, key] : climbs)
     {
+        // Entering the wall lifts the player by one step; nothing climbs on from there.
+        const Vec2 before = player->mTransform->mPosition;
+        const Vec2 entry = state == machine->GetState<PlayerSM::VerticalClimb_State>() ? Vec2{0, 4} : Vec2{0, 0};
         machine->RequestState(state);
-        Hold('W');
+        Hold(key);
         Steps(3);
-        Release('W');
+        Release(key);
+        EXPECT_EQ(player->mTransform->mPosition, before + entry) << state->mName << " with " << key;
+        EXPECT_NE(machine->mCurrentState, state) << state->mName << " with " << key;
     }
+    machine->RequestState(machine->GetState<PlayerSM::ZClimb_State>());
+    Hold('W');
+    Steps(3);
+    Release('W');
     EXPECT_FALSE(machine->mCurrentState->mName.empty());
 }
 

@@ -8,6 +8,7 @@
 #include "Engine/Platform/Cursor.h"
 #include "Game/LevelObjects/Activable.h"
 
+#include "Support/StaticBox.h"
 #include "Support/TongueFixture.h"
 
 namespace
@@ -27,18 +28,6 @@ void PrintTo(const AimCase& c, std::ostream* os) { *os << c.name; }
 
 class TongueAimTest : public TongueFixture, public ::testing::WithParamInterface<AimCase>
 {
-protected:
-    static GameObject* MakeStatic(const char* name, Vec2 position, Vec2 size, const char* group, bool ghost)
-    {
-        GameObject* object = GameObjectManager::Instance().CreateObject(name, true);
-        object->mTransform->mPosition = position;
-        object->mTransform->mScale = size;
-        object->AddComponent<RigidBody>()->isStatic = true;
-        auto* collider = object->AddComponent<Collider>();
-        collider->SetCollisionGroup(GetCollisionGroup(group));
-        collider->isGhost = ghost;
-        return object;
-    }
 };
 
 // What the cursor shows over the lever is what the shot then does.
@@ -47,9 +36,9 @@ TEST_P(TongueAimTest, TheCursorShowsReachOverALeverExactlyWhenAShotFlipsIt)
     const AimCase& c = GetParam();
     StartTongueCourse();
     const Vec2 lever{0.0f, 130.0f + c.leverHeight};
-    auto* activable = MakeStatic("lever", lever, {60.0f, 130.0f}, "activable", true)->AddComponent<Activable>();
+    auto* activable = MakeStaticBox("lever", lever, {60.0f, 130.0f}, "activable", true)->AddComponent<Activable>();
     if (c.wallBetween)
-        MakeStatic("slab", {0.0f, 130.0f + c.leverHeight * 0.5f}, {300.0f, 20.0f}, "Floor", false);
+        MakeStaticBox("slab", {0.0f, 130.0f + c.leverHeight * 0.5f}, {300.0f, 20.0f}, "Floor", false);
     // Past the lever's guard time.
     Steps(130);
     ASSERT_NEAR(PositionOf("ThrowHead").y, 130.0f, 1.0f);

@@ -1,5 +1,8 @@
 #include "Game/Player/TongueComponent.h"
 
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Levels/Collectibles.h"
 #include "Engine/Objects/GameObjectManager.h"
@@ -8,9 +11,11 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/Activable.h"
 #include "Game/Player/FlyComponent.h"
+#include "Game/Player/PlayerGroundStates.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueInput.h"
 
+#include "Support/StaticBox.h"
 #include "Support/TongueFixture.h"
 
 #include <algorithm>
@@ -95,29 +100,71 @@ TEST_F(TongueComponentTest, ALeftClickMirrorsOnceAndStillAimsAtThePoint)
     EXPECT_NEAR(toTip.y, toTarget.y, 1e-3f);
 }
 
+// A click while standing turns the player towards the cursor. The turn reads the
+// cursor's screen position through the main camera, so the clicks go to the window's edges.
+TEST_F(TongueComponentTest, IdleFacesTheMouseOnAClick)
+{
+    // The first stop's one turn to the right is spent, so only the click turns the sprite.
+    Machine()->GetState<PlayerSM::Idle_State>()->mTurnedRight = true;
+    Graphics::AnimComp* anim = Player()->GetComponent<Graphics::AnimComp>();
+    const float width = Application::Instance().mClientWidth;
+    const float x = Position().x;
+    const struct
+    {
+        float mClientX;
+        bool mFlipped;
+    } clicks[] = {{0.0f, true}, {width, false}, {0.0f, true}, {width, false}};
+    for (const auto& click : clicks)
+    {
+        ASSERT_EQ(StateName(), "Idle_State");
+        Input::Instance().mCursor = {click.mClientX, 100.0f};
+        const float mouseX = Input::Instance().GetMouseWorldPosition().x;
+        ASSERT_EQ(mouseX < x, click.mFlipped) << mouseX;
+        Click({mouseX, 1000.0f});
+        EXPECT_EQ(anim->mFlipped, click.mFlipped) << mouseX;
+        EXPECT_EQ(PlayerTransform()->mScale.x < 0.0f, click.mFlipped) << mouseX;
+        ASSERT_TRUE(RunUntilTongueGone(40));
+        Steps(2);
+    }
+}
+
 TEST_F(TongueComponentTest, AWallMakesItRetractFromTheLengthItHad)
 {
     Click({1000.0f, 130.0f});
     TongueComponent* tongue = TongueOf();
     ASSERT_TRUE(tongue);
-    float furthest = 0.0f;
+    auto length = [&] {
+        return Length(tongue->mEnd.Get()->mTransform->mPosition - tongue->mBegin.Get()->mTransform->mPosition);
+    };
+    float lengthAtContact = 0.0f;
     int frames = 0;
-    while (Tongue() && frames < 60)
+    while (Tongue() && !tongue->mRetractStarted && frames < 60)
     {
-        furthest = std::max(furthest, tongue->mEnd.Get()->mTransform->mPosition.x);
-        if (tongue->mRetractStarted)
-            break;
+        lengthAtContact = length();
         Step();
         ++frames;
     }
     ASSERT_TRUE(tongue->mRetractStarted);
     EXPECT_TRUE(tongue->mRetracting);
-    EXPECT_LT(tongue->mMaxLength, 320.0f) << "the box's face is 300 from the player";
-    EXPECT_GT(tongue->mMaxLength, 150.0f);
+    EXPECT_LT(lengthAtContact, 320.0f) << "the box's face is 300 from the player";
+    EXPECT_GT(lengthAtContact, 150.0f);
     const float contact = tongue->mMaxLength;
+    EXPECT_NEAR(contact, lengthAtContact, 1e-3f) << "retracts from the length it had when it touched";
+    // Shrinking from there, never reaching out again.
+    float last = length();
+    EXPECT_LT(last, contact);
+    int retracting = 0;
+    while (Tongue() && !tongue->mFinished && retracting < 20)
+    {
+        Step();
+        ++retracting;
+        if (!Tongue() || tongue->mFinished)
+            break;
+        EXPECT_LT(length(), last) << "retraction step " << retracting;
+        last = length();
+    }
+    EXPECT_LE(retracting, frames + 1) << "back in about as many steps as it went out";
     ASSERT_TRUE(RunUntilTongueGone(20));
-    EXPECT_LT(furthest, 330.0f);
-    EXPECT_GT(contact, 0.0f);
 }
 
 TEST_F(TongueComponentTest, APropulsionPointPullsThePlayerUntilFiftyAway)
@@ -280,26 +327,14 @@ TEST_F(TongueOnALeverTest, APropulsionPointStillPulls)
 // a level shot to the right: the wall is met first, so the lever is not.
 class TongueFirstThingTest : public TongueComponentTest, public ::testing::WithParamInterface<bool>
 {
-protected:
-    static GameObject* MakeStatic(const char* name, Vec2 position, Vec2 size, const char* group, bool ghost)
-    {
-        GameObject* object = GameObjectManager::Instance().CreateObject(name, true);
-        object->mTransform->mPosition = position;
-        object->mTransform->mScale = size;
-        object->AddComponent<RigidBody>()->isStatic = true;
-        auto* collider = object->AddComponent<Collider>();
-        collider->SetCollisionGroup(GetCollisionGroup(group));
-        collider->isGhost = ghost;
-        return object;
-    }
 };
 
 TEST_P(TongueFirstThingTest, OnlyTheNearestOfWhatOneStepTouchesCounts)
 {
     const bool wall = GetParam();
     if (wall)
-        MakeStatic("thin wall", {245.0f, 130.0f}, {10.0f, 200.0f}, "Floor", false);
-    GameObject* lever = MakeStatic("lever behind", {290.0f, 130.0f}, {60.0f, 130.0f}, "activable", true);
+        MakeStaticBox("thin wall", {245.0f, 130.0f}, {10.0f, 200.0f}, "Floor", false);
+    GameObject* lever = MakeStaticBox("lever behind", {290.0f, 130.0f}, {60.0f, 130.0f}, "activable", true);
     auto* activable = lever->AddComponent<Activable>();
     Steps(130);
     Click({1000.0f, 130.0f});

@@ -95,11 +95,24 @@ TEST_F(StateMachineTest, SwitchesAtTheStartOfUpdateAndTheLastRequestWins)
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Update B"})) << "the current state is not re-entered";
     EXPECT_EQ(mMachine->mPreviousState, mB) << "still recorded as the previous state";
 
-    Calls().clear();
-    mMachine->ChangeState<NeverAdded>();
+}
+
+TEST_F(StateMachineTest, ARequestForAStateNeverAddedIsIgnoredAndKeepsThePendingOne)
+{
     mMachine->Update();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Update B"})) << "a state never added is ignored";
+    mMachine->ChangeState<B>();
+    mMachine->Update();
+    ASSERT_EQ(mMachine->mPreviousState, mA);
+
+    mMachine->ChangeState<NeverAdded>();
     EXPECT_EQ(mMachine->mNextState, mB);
+    EXPECT_EQ(mMachine->mPreviousState, mA) << "the ignored request records nothing";
+
+    mMachine->ChangeState<A>();
+    mMachine->ChangeState<NeverAdded>();
+    Calls().clear();
+    mMachine->Update();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Exit B", "Enter A", "Update A"})) << "the earlier request stands";
     EXPECT_EQ(mMachine->mPreviousState, mB);
 }
 

@@ -15,16 +15,6 @@ namespace
 class LevelSummaryGLTest : public LevelShotFixture
 {
 protected:
-    FramePixels NextFrame()
-    {
-        FramePixels frame;
-        GraphicsSystem& graphics = GraphicsSystem::Instance();
-        graphics.mBeforeSwap = [&frame] { frame = ReadFramePixels(kShotWidth, kShotHeight); };
-        RunFrame();
-        graphics.mBeforeSwap = nullptr;
-        return frame;
-    }
-
     // Pixels of the board's ink colour in a band of the 1280 x 720 frame (y from the bottom).
     static int Ink(const FramePixels& frame, int x0, int x1, int y0, int y1)
     {
