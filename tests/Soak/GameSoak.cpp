@@ -11,6 +11,11 @@
 // Resident memory is read once freed memory has been handed back to the
 // system, so allocator caches do not count as growth.
 //
+// A shorter windowed run (6,000 frames unless QUIB_WINDOW_SOAK_FRAMES says
+// otherwise) plays the same way in a real window with textures and drawing,
+// F5 reloads, F12 screenshots, resizes and minimising, and holds resident
+// memory, open descriptors, threads and live GL objects steady.
+//
 // Slow on purpose: its own executable and the ctest label "soak", run by
 // scripts/test in both builds.
 
@@ -18,17 +23,24 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/Screenshot.h"
 #include "Engine/Graphics/RenderLayer.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Engine/Platform/Window.h"
 #include "Game/Player/DamageState.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/RespawnPlayer.h"
+#include "Support/GLFixture.h"
 #include "Support/Playthrough.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -410,5 +422,148 @@ TEST_F(GameSoak, CyclesEveryShippedLevelWithoutGrowing)
         colliders += last.mColliders;
     }
     EXPECT_GT(colliders, 0u) << "the play levels have colliders to count";
+}
+
+// What a windowed run could leak besides memory: descriptors, threads and GL objects.
+struct WindowCensus
+{
+    long mResidentKb = 0;
+    size_t mDescriptors = 0;
+    long mThreads = 0;
+    // Live GL texture and buffer objects.
+    GLuint mTextures = 0;
+    GLuint mBuffers = 0;
+
+    static WindowCensus Take()
+    {
+        WindowCensus census;
+        ReleaseFreedMemory();
+        census.mResidentKb = ResidentKb();
+        std::error_code error;
+        for (auto entry = std::filesystem::directory_iterator("/proc/self/fd", error);
+             !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
+            ++census.mDescriptors;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("Threads:", 0) == 0)
+                census.mThreads = std::atol(line.c_str() + 8);
+        GLuint probe = 0;
+        glGenTextures(1, &probe);
+        glDeleteTextures(1, &probe);
+        for (GLuint name = 1; name < probe + 64; ++name)
+            census.mTextures += glIsTexture(name) ? 1 : 0;
+        glGenBuffers(1, &probe);
+        glDeleteBuffers(1, &probe);
+        for (GLuint name = 1; name < probe + 64; ++name)
+            census.mBuffers += glIsBuffer(name) ? 1 : 0;
+        return census;
+    }
+
+    std::string Describe() const
+    {
+        std::ostringstream out;
+        out << "resident " << mResidentKb << " KB, " << mDescriptors << " descriptors, " << mThreads
+            << " threads, " << mTextures << " textures, " << mBuffers << " buffers";
+        return out.str();
+    }
+};
+
+int RequestedWindowFrames()
+{
+    const char* text = std::getenv("QUIB_WINDOW_SOAK_FRAMES");
+    const int frames = text ? std::atoi(text) : 0;
+    return frames > 0 ? frames : 6'000;
+}
+
+// The same random play in a real window on the virtual X server: textures
+// drawn, F5 reloads, F12 screenshots, resizes and minimising, across every level.
+TEST_F(GameSoak, WindowedEveryLevelWithoutGrowing)
+{
+    StartGLWindow(640, 360);
+    ASSERT_TRUE(GraphicsSystem::Instance().mHasContext);
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "quib-soak-shots";
+    std::filesystem::remove_all(shots);
+    SetScreenshotDirectory(shots.string());
+    const std::vector<std::string> levels = ShippedLevels();
+    ASSERT_GE(levels.size(), 2u) << "run from the source directory";
+    const int cycles = 3;
+    const int perLevel = std::max(60, RequestedWindowFrames() / (cycles * static_cast<int>(levels.size())));
+    const int sizes[][2] = {{640, 360}, {800, 600}, {1280, 720}, {500, 500}};
+    Input& input = Input::Instance();
+    Application& app = Application::Instance();
+
+    StartLevel(levels[0], "Data/Levels/");
+    WindowCensus baseline;
+    int frames = 0, reloads = 0, screenshots = 0, resizes = 0, minimised = 0;
+    for (int cycle = 0; cycle < cycles; ++cycle)
+    {
+        for (const std::string& level : levels)
+        {
+            RequestLevelChange(level, "Data/Levels/");
+            for (int frame = 0; frame < perLevel; ++frame, ++frames)
+            {
+                Scramble();
+                const int beat = frames % 600;
+                if (beat == 100)
+                    KillPlayer();
+                if (beat == 200)
+                {
+                    input.HandleMessage(InputMessage::KeyDown, kReloadLevelKey);
+                    ++reloads;
+                }
+                if (beat == 202)
+                    input.HandleMessage(InputMessage::KeyUp, kReloadLevelKey);
+                if (beat == 300)
+                {
+                    input.HandleMessage(InputMessage::KeyDown, kScreenshotKey);
+                    ++screenshots;
+                }
+                if (beat == 302)
+                    input.HandleMessage(InputMessage::KeyUp, kScreenshotKey);
+                if (beat == 400 && app.mWindow)
+                {
+                    const auto& size = sizes[(frames / 600) % 4];
+                    app.mWindow->SetSize(static_cast<float>(size[0]), static_cast<float>(size[1]));
+                    ++resizes;
+                }
+                if (beat == 500 && app.mWindow)
+                {
+                    SDL_MinimizeWindow(app.mWindow->mHandle);
+                    gWindowMinimized = true;
+                    ++minimised;
+                }
+                if (beat == 530 && app.mWindow)
+                {
+                    SDL_RestoreWindow(app.mWindow->mHandle);
+                    gWindowMinimized = false;
+                }
+                Frame();
+            }
+        }
+        if (cycle == 0)
+        {
+            Settle(levels[0]);
+            baseline = WindowCensus::Take();
+            std::printf("windowed, after the first cycle (%d frames): %s\n", frames, baseline.Describe().c_str());
+        }
+    }
+    gWindowMinimized = false;
+    Settle(levels[0]);
+    const WindowCensus end = WindowCensus::Take();
+    std::printf("windowed, at the end (%d frames, %d reloads, %d screenshots, %d resizes, %d minimised): %s\n", frames,
+                reloads, screenshots, resizes, minimised, end.Describe().c_str());
+    std::fflush(stdout);
+    SetScreenshotDirectory("");
+    std::error_code ignored;
+    const auto saved = std::distance(std::filesystem::directory_iterator(shots, ignored), std::filesystem::directory_iterator());
+    std::filesystem::remove_all(shots, ignored);
+
+    EXPECT_GT(saved, 0) << "screenshots were taken";
+    const std::string both = baseline.Describe() + "\n" + end.Describe();
+    EXPECT_LE(end.mResidentKb, baseline.mResidentKb * 110 / 100) << both;
+    EXPECT_LE(end.mDescriptors, baseline.mDescriptors) << both;
+    EXPECT_LE(end.mThreads, baseline.mThreads) << both;
+    EXPECT_LE(end.mTextures, baseline.mTextures + 2) << both;
+    EXPECT_LE(end.mBuffers, baseline.mBuffers + 2) << both;
 }
 }
