@@ -64,17 +64,16 @@ bool ReadInto(const std::string& path, Bytes& bytes, std::string* error, uint64_
         return false;
     bytes.resize(static_cast<size_t>(declared));
     uint64_t got = 0;
+    // Past the declared size reads go through a small buffer: a file that grows
+    // while read may still not pass the limit, and one that does not costs no
+    // bigger allocation than its size.
+    char more[65536];
     for (;;)
     {
-        // A file that grows while read may still not pass the limit.
-        if (got == bytes.size())
-        {
-            if (got > limit)
-                break;
-            const uint64_t step = got < 65536 ? 65536 : got / 2;
-            bytes.resize(static_cast<size_t>(got + step < limit + 1 ? got + step : limit + 1));
-        }
-        const ssize_t n = read(fd, reinterpret_cast<char*>(bytes.data()) + got, bytes.size() - got);
+        const bool inPlace = got < bytes.size();
+        char* into = inPlace ? reinterpret_cast<char*>(bytes.data()) + got : more;
+        const size_t room = inPlace ? bytes.size() - got : sizeof more;
+        const ssize_t n = read(fd, into, room);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -86,7 +85,11 @@ bool ReadInto(const std::string& path, Bytes& bytes, std::string* error, uint64_
         }
         if (n == 0)
             break;
+        if (!inPlace)
+            bytes.insert(bytes.end(), more, more + n);
         got += static_cast<uint64_t>(n);
+        if (got > limit)
+            break;
     }
     close(fd);
     if (got > limit)
