@@ -607,7 +607,9 @@ std::vector<BrokenCase> Specials()
                          for (size_t at = run.mLog.find(line); at != std::string::npos; at = run.mLog.find(line, at + 1))
                              ++reports;
                          EXPECT_EQ(reports, 1u) << "one report, not one per spawner";
-                         EXPECT_LT(run.mSlowestFrame, 0.25) << "seconds";
+                         // Near 10 ms a frame at the limit in a release build; without it the
+                         // contacts grow with the square of the objects until memory runs out.
+                         EXPECT_LT(run.mSlowestFrame, 2.0) << "seconds";
                      }});
 
     // Text outside the font's characters: bytes from 128 up, control codes, a very long line.

@@ -26,6 +26,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/Screenshot.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Graphics/RenderLayer.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Messaging/EventDispatcher.h"
@@ -430,8 +431,10 @@ struct WindowCensus
     long mResidentKb = 0;
     size_t mDescriptors = 0;
     long mThreads = 0;
-    // Live GL texture and buffer objects.
+    // Live GL texture and buffer objects; textures beyond those of the texture
+    // table, which keeps each file's texture once loaded.
     GLuint mTextures = 0;
+    long mUncachedTextures = 0;
     GLuint mBuffers = 0;
 
     static WindowCensus Take()
@@ -456,6 +459,7 @@ struct WindowCensus
         glDeleteBuffers(1, &probe);
         for (GLuint name = 1; name < probe + 64; ++name)
             census.mBuffers += glIsBuffer(name) ? 1 : 0;
+        census.mUncachedTextures = static_cast<long>(census.mTextures) - TextureLoadCount();
         return census;
     }
 
@@ -463,7 +467,8 @@ struct WindowCensus
     {
         std::ostringstream out;
         out << "resident " << mResidentKb << " KB, " << mDescriptors << " descriptors, " << mThreads
-            << " threads, " << mTextures << " textures, " << mBuffers << " buffers";
+            << " threads, " << mTextures << " textures (" << mUncachedTextures << " outside the texture table), "
+            << mBuffers << " buffers";
         return out.str();
     }
 };
@@ -563,7 +568,7 @@ TEST_F(GameSoak, WindowedEveryLevelWithoutGrowing)
     EXPECT_LE(end.mResidentKb, baseline.mResidentKb * 110 / 100) << both;
     EXPECT_LE(end.mDescriptors, baseline.mDescriptors) << both;
     EXPECT_LE(end.mThreads, baseline.mThreads) << both;
-    EXPECT_LE(end.mTextures, baseline.mTextures + 2) << both;
+    EXPECT_LE(end.mUncachedTextures, baseline.mUncachedTextures) << both;
     EXPECT_LE(end.mBuffers, baseline.mBuffers + 2) << both;
 }
 }

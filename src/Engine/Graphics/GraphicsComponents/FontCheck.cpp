@@ -131,7 +131,7 @@ int64_t FontWalk::GlyphFor(int code)
         while (entrySelector)
         {
             searchRange >>= 1;
-            const uint16_t end = mRead.U16(static_cast<uint32_t>(search + searchRange * 2u));
+            const uint16_t end = mRead.U16(uint64_t{search} + searchRange * 2u);
             if (code > end)
                 search += searchRange * 2u;
             --entrySelector;
@@ -140,19 +140,19 @@ int64_t FontWalk::GlyphFor(int code)
         }
         search += 2;
         const uint16_t item = static_cast<uint16_t>((search - endCount) >> 1);
-        const uint16_t start = mRead.U16(static_cast<uint32_t>(mIndexMap + 14 + segcount * 2u + 2 + 2u * item));
-        const uint16_t last = mRead.U16(static_cast<uint32_t>(endCount + 2u * item));
+        const uint16_t start = mRead.U16(uint64_t{mIndexMap} + 14 + segcount * 2u + 2 + 2u * item);
+        const uint16_t last = mRead.U16(uint64_t{endCount} + 2u * item);
         if (mRead.Bad())
             return -1;
         if (code < start || code > last)
             return 0;
-        const uint16_t offset = mRead.U16(static_cast<uint32_t>(mIndexMap + 14 + segcount * 6u + 2 + 2u * item));
+        const uint16_t offset = mRead.U16(uint64_t{mIndexMap} + 14 + segcount * 6u + 2 + 2u * item);
         if (offset == 0)
             glyph = static_cast<uint16_t>(
-                code + mRead.S16(static_cast<uint32_t>(mIndexMap + 14 + segcount * 4u + 2 + 2u * item)));
+                code + mRead.S16(uint64_t{mIndexMap} + 14 + segcount * 4u + 2 + 2u * item));
         else
-            glyph = mRead.U16(static_cast<uint32_t>(offset + (code - start) * 2u + mIndexMap + 14 + segcount * 6u +
-                                                     2 + 2u * item));
+            glyph = mRead.U16(uint64_t{offset} + static_cast<uint64_t>(code - start) * 2 + mIndexMap + 14 +
+                              segcount * 6u + 2 + 2u * item);
     }
     else if (format == 12 || format == 13)
     {
