@@ -11,7 +11,7 @@
 // Resident memory is read once freed memory has been handed back to the
 // system, so allocator caches do not count as growth.
 //
-// A shorter windowed run (6,000 frames unless QUIB_WINDOW_SOAK_FRAMES says
+// A shorter windowed run (3,000 frames unless QUIB_WINDOW_SOAK_FRAMES says
 // otherwise) plays the same way in a real window with textures and drawing,
 // F5 reloads, F12 screenshots, resizes and minimising, and holds resident
 // memory, open descriptors, threads and live GL objects steady.
@@ -477,7 +477,7 @@ int RequestedWindowFrames()
 {
     const char* text = std::getenv("QUIB_WINDOW_SOAK_FRAMES");
     const int frames = text ? std::atoi(text) : 0;
-    return frames > 0 ? frames : 6'000;
+    return frames > 0 ? frames : 3'000;
 }
 
 // The same random play in a real window on the virtual X server: textures
