@@ -10,11 +10,21 @@
 // PairQuery/S/M: finding the candidate pairs of the same scene while the
 // moving boxes move, by our broadphase, by Box2D's b2DynamicTree and by
 // Chipmunk's cpBBTree, timed in the same iterations; the counters give each
-// time in microseconds and our time as a ratio of each anchor's.
+// time in microseconds and our time as a ratio of each anchor's. The scene
+// is steady: after the boxes land, each sways left and right about where it
+// came to rest, on a cycle of kSwayFrames, so every library and every run
+// sees the same boxes in the same places. Beside the times, the mean
+// candidate pairs per frame of each library (each fattens boxes its own way)
+// and the pairs that truly overlap, the same for all three.
+//
+// ShippedLevelStep/N: the collision step on each shipped play level as it
+// plays (headless, nobody at the controls), beside the level's object and
+// collider counts, for comparing the scenes above with what the game meets.
 //
 // Usage: build/bench/bench/quib_bench --benchmark_filter=Collision --benchmark_counters_tabular=true
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/FrameRateController.h"
+#include "Engine/Levels/LevelManager.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Broadphase.h"
@@ -207,12 +217,31 @@ struct Box2DQuery
     }
 };
 
+constexpr int kSwayFrames = 240;
+
+// Where box i stands, relative to its resting place, in frame f: up to 30
+// units either way, across cell and tree-node borders, and back.
+Vec2 Sway(size_t i, int frame)
+{
+    const float phase = 6.2831853f * static_cast<float>((frame + static_cast<int>(i) * 37) % kSwayFrames) /
+                        static_cast<float>(kSwayFrames);
+    return {30.0f * std::sin(phase), 0.0f};
+}
+
+bool Overlap(const Collider* a, const Collider* b)
+{
+    const WorldBox p = a->GetWorldBox(), q = b->GetWorldBox();
+    return std::fabs(p.mCenter.x - q.mCenter.x) * 2 < std::fabs(p.mSize.x) + std::fabs(q.mSize.x) &&
+           std::fabs(p.mCenter.y - q.mCenter.y) * 2 < std::fabs(p.mSize.y) + std::fabs(q.mSize.y);
+}
+
 void PairQuery(benchmark::State& state)
 {
     std::vector<GameObject*> boxes = BuildScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     CollisionSystem& collisions = CollisionSystem::Instance();
     double settle = 0.0;
-    for (int i = 0; i < 60; ++i)
+    // Long enough for a box dropped from the top of the scene to come to rest.
+    for (int i = 0; i < 240; ++i)
         RunSimulationFrame(settle);
     const std::vector<Collider*> dynamics = collisions.mDynamicColliders;
     const std::vector<Collider*> statics = collisions.mStaticColliders;
@@ -240,19 +269,16 @@ void PairQuery(benchmark::State& state)
     cpBBTreeOptimize(chipmunkStatic);
 
     Broadphase broadphase;
-    size_t quibPairs = 0, box2dPairs = 0, chipmunkPairs = 0;
+    size_t quibPairs = 0, box2dPairs = 0, chipmunkPairs = 0, overlapPairs = 0;
     double quibTime = 0.0, box2dTime = 0.0, chipmunkTime = 0.0;
     int frame = 0;
     for (auto _ : state)
     {
-        // Every moving box moves a little each frame, some of them across cell and node borders.
-        ++frame;
+        const int previous = frame++;
         std::vector<Vec2> moves(dynamics.size());
         for (size_t i = 0; i < dynamics.size(); ++i)
         {
-            moves[i] = {2.0f * std::sin(0.05f * static_cast<float>(frame + static_cast<int>(i))), 0.5f};
-            if (frame % 200 == 0)
-                moves[i].y = -100.0f;
+            moves[i] = Sway(i, frame) - Sway(i, previous);
             dynamics[i]->mOwner->mTransform->mPosition += moves[i];
         }
 
@@ -275,13 +301,20 @@ void PairQuery(benchmark::State& state)
         size_t chipmunk = 0;
         cpSpatialIndexReindexQuery(chipmunkMoving, CountChipmunkPair, &chipmunk);
         const Clock::time_point t3 = Clock::now();
+        // Outside the timing: which candidates truly overlap.
+        size_t overlapping = 0;
+        broadphase.Run(dynamics, statics, [&overlapping](Collider* a, Collider* b) {
+            overlapping += Overlap(a, b);
+            return false;
+        });
 
         quibTime += Microseconds(t0, t1);
         box2dTime += Microseconds(t1, t2);
         chipmunkTime += Microseconds(t2, t3);
-        quibPairs = pairs;
-        box2dPairs = query.mPairs;
-        chipmunkPairs = chipmunk;
+        quibPairs += pairs;
+        box2dPairs += query.mPairs;
+        chipmunkPairs += chipmunk;
+        overlapPairs += overlapping;
         benchmark::DoNotOptimize(pairs);
     }
     const double n = static_cast<double>(state.iterations());
@@ -290,9 +323,10 @@ void PairQuery(benchmark::State& state)
     state.counters["chipmunk_us"] = chipmunkTime / n;
     state.counters["quib/box2d"] = quibTime / box2dTime;
     state.counters["quib/chipmunk"] = quibTime / chipmunkTime;
-    state.counters["quib_pairs"] = static_cast<double>(quibPairs);
-    state.counters["box2d_pairs"] = static_cast<double>(box2dPairs);
-    state.counters["chipmunk_pairs"] = static_cast<double>(chipmunkPairs);
+    state.counters["quib_pairs"] = static_cast<double>(quibPairs) / n;
+    state.counters["box2d_pairs"] = static_cast<double>(box2dPairs) / n;
+    state.counters["chipmunk_pairs"] = static_cast<double>(chipmunkPairs) / n;
+    state.counters["overlap_pairs"] = static_cast<double>(overlapPairs) / n;
 
     cpSpatialIndexFree(chipmunkMoving);
     cpSpatialIndexFree(chipmunkStatic);
@@ -300,6 +334,37 @@ void PairQuery(benchmark::State& state)
 }
 }
 
+const char* const kShippedLevels[] = {"Tutorial.level", "Meadow.level", "Forest.level"};
+
+void ShippedLevelStep(benchmark::State& state)
+{
+    StartEngineOnce();
+    const char* level = kShippedLevels[state.range(0)];
+    state.SetLabel(level);
+    ClearWorld();
+    RequestLevelChange(level);
+    ProcessLevelChange();
+    GameObjectManager& objects = GameObjectManager::Instance();
+    CollisionSystem& collisions = CollisionSystem::Instance();
+    const size_t levelObjects = objects.mObjects.size();
+    double step = 0.0;
+    // A second in, the level has settled: bodies rest, spawners have run.
+    for (int i = 0; i < 60; ++i)
+        RunSimulationFrame(step);
+    step = 0.0;
+    for (auto _ : state)
+        RunSimulationFrame(step);
+    state.counters["objects"] = static_cast<double>(levelObjects);
+    state.counters["colliders"] =
+        static_cast<double>(collisions.mStaticColliders.size() + collisions.mDynamicColliders.size());
+    state.counters["contacts"] = static_cast<double>(collisions.mPreviousContacts.size());
+    state.counters["step_us"] = step / static_cast<double>(state.iterations());
+    if (Level* current = LevelManager::Instance().mCurrentLevel)
+        current->Free();
+    ClearWorld();
+}
+
+BENCHMARK(ShippedLevelStep)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Simulation)->ArgNames({"static", "moving"})->Args({3000, 200})->Args({10000, 1000})->Unit(benchmark::kMicrosecond);
 // The machine is shared: five repetitions, and the median of each figure.
 BENCHMARK(PairQuery)

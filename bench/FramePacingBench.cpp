@@ -2,16 +2,20 @@
 // frames of no work, and how far each frame interval lies past 1/60 s: from
 // one frame's start to the next (what the player sees) and as mDt (what the
 // game's timers add; it ends at the last clock read of the wait, so it misses
-// the step from there to the next start). The wait busy-polls the counter, so
-// the error is the counter's read cost plus whatever the scheduler takes from
-// the core. Median, 99th percentile and maximum in microseconds; takes 10 s,
-// so one iteration.
+// the step from there to the next start). Argument 0 is the old pure
+// busy-wait, whose error is the counter's read cost plus whatever the
+// scheduler takes from the core; 1 the sleep-then-spin wait, which adds the
+// lateness of wake-ups the margin did not cover. Median, 99th percentile and
+// maximum in microseconds, and the CPU used as a share of one core; takes
+// 10 s each, so one iteration. bench/pacing runs the same on the menu level.
 //
 // Usage: build/bench/bench/quib_bench --benchmark_filter=FramePacing
 #include "Engine/Core/FrameRateController.h"
 #include "Engine/Platform/Clock.h"
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +24,13 @@
 namespace
 {
 constexpr int kFrames = 600;
+
+double Seconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // The value at fraction q of a sorted list (nearest rank).
 double Percentile(const std::vector<double>& sorted, double q)
@@ -35,6 +46,10 @@ void BM_FramePacing(benchmark::State& state)
     // The collision cases before this one unlock the rate to step as fast as they can.
     const bool wasLocked = frc.mLockFrameRate;
     frc.mLockFrameRate = true;
+    const FRC::FrameWait wasWait = frc.mWait;
+    frc.mWait = state.range(0) == 0 ? FRC::FrameWait::BusyWait : FRC::FrameWait::SleepThenSpin;
+    const double wallStart = Seconds(CLOCK_MONOTONIC);
+    const double cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     std::vector<double> intervalErrors;
     std::vector<double> dtErrors;
     intervalErrors.reserve(kFrames);
@@ -53,7 +68,9 @@ void BM_FramePacing(benchmark::State& state)
             previousStart = frc.mFrameStart;
         }
     }
+    const double cpuShare = (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / (Seconds(CLOCK_MONOTONIC) - wallStart);
     frc.mLockFrameRate = wasLocked;
+    frc.mWait = wasWait;
     std::sort(intervalErrors.begin(), intervalErrors.end());
     std::sort(dtErrors.begin(), dtErrors.end());
     state.counters["frames"] = static_cast<double>(intervalErrors.size());
@@ -64,7 +81,8 @@ void BM_FramePacing(benchmark::State& state)
     // mDt: what the game's timers add.
     state.counters["dt_median_us"] = Percentile(dtErrors, 0.5) * 1e6;
     state.counters["dt_max_us"] = dtErrors.back() * 1e6;
+    state.counters["cpu_percent"] = cpuShare * 100.0;
 }
 }
 
-BENCHMARK(BM_FramePacing)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramePacing)->ArgName("sleep")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

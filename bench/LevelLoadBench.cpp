@@ -5,7 +5,11 @@
 // parse (object construction, initialisation, the first frame) as a multiple
 // of the parse. The bare parse includes freeing its tree, as the loader frees
 // its own. "tree_ms" copies and frees an already parsed tree of the level: the
-// least any reader pays that hands the components a Json::Value. Times are
+// least any reader pays that hands the components a Json::Value. Freeing a
+// tree leaves glibc work it defers to the next large allocation (merging
+// the freed nodes); both the parse and the tree figure are charged it by
+// one such allocation inside their timing, so it does not fall on whatever
+// runs next (the load). Times are
 // wall clock (tree_ms is CPU time); the ratios use this thread's CPU time, so
 // other work on the machine moves them less.
 //
@@ -40,6 +44,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -246,6 +251,15 @@ double ThreadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// A request of the large-bin size makes glibc merge the small blocks freed
+// since the last one: the deferred part of freeing a tree.
+void ChargeDeferredFrees()
+{
+    void* block = std::malloc(64 * 1024);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+}
+
 // What a program that only wants the JSON does.
 Json::Value BareParse(const std::string& path)
 {
@@ -303,6 +317,7 @@ void LevelLoad(benchmark::State& state, bool cold)
             Json::Value root = BareParse(path);
             benchmark::DoNotOptimize(root);
         }
+        ChargeDeferredFrees();
         parseCpu += ThreadSeconds() - cpu;
         parseSeconds += SecondsSince(start);
 
@@ -313,6 +328,7 @@ void LevelLoad(benchmark::State& state, bool cold)
             Json::Value copy(tree);
             benchmark::DoNotOptimize(copy);
         }
+        ChargeDeferredFrees();
         treeCpu += ThreadSeconds() - cpu;
 
         start = std::chrono::steady_clock::now();

@@ -4,10 +4,13 @@
 // Usage: quib                 play
 //        quib --frames N      run N frames, print the level and its object count, quit
 //                             (message boxes go to standard error: nothing waits for a click)
+//        quib --help | --version
+// The options are a table in Game/GameCommandLine.h.
 #include "Editor/DebugUi.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Globals.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
@@ -16,9 +19,9 @@
 #include "Engine/Platform/ProgramDirectory.h"
 #include "Engine/Platform/QuitSignals.h"
 #include "Game/ComponentRegistry.h"
+#include "Game/GameCommandLine.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace
@@ -31,28 +34,14 @@ public:
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     }
 };
-
-// 0 for "play"; -1 when the arguments make no sense.
-long FrameLimit(int argc, char** argv)
-{
-    if (argc == 1)
-        return 0;
-    if (argc != 3 || std::strcmp(argv[1], "--frames") != 0)
-        return -1;
-    char* end = nullptr;
-    const long frames = std::strtol(argv[2], &end, 10);
-    return end && *end == '\0' && frames > 0 && frames <= 1'000'000 ? frames : -1;
-}
 }
 
 int main(int argc, char** argv)
 {
-    const long frameLimit = FrameLimit(argc, argv);
-    if (frameLimit < 0)
-    {
-        std::fprintf(stderr, "usage: quib [--frames N]   (N from 1 to 1000000)\n");
-        return 2;
-    }
+    GameCommandLine line;
+    if (const int status = ReadGameCommandLine(argc, argv, line); status >= 0)
+        return status;
+    const long frameLimit = line.mFrames;
     SetWorkingDirectoryToProgram();
     static SdlMessageBoxes windowBoxes;
     static StderrMessageBoxes textBoxes;
@@ -62,7 +51,9 @@ int main(int argc, char** argv)
     StartUpOptions options;
     options.hooks.registerAllComponents = &RegisterAllComponents;
     options.hooks.setUpDebugEditor = &SetUpDebugEditor;
-    StartUp(options);
+    options.userFiles = true;
+    if (!StartUp(options))
+        return 1;
     bool running = true;
     for (long frame = 1; running; ++frame)
     {
@@ -73,8 +64,11 @@ int main(int argc, char** argv)
     if (frameLimit > 0)
     {
         const Level* level = LevelManager::Instance().mCurrentLevel;
-        std::printf("quib: %ld frames, level %s, %zu objects\n", frameLimit, level ? level->mName.c_str() : "none",
-                    GameObjectManager::Instance().mObjects.size());
+        const std::string summary = "quib: " + std::to_string(frameLimit) + " frames, level " +
+                                    (level ? level->mName : std::string("none")) + ", " +
+                                    std::to_string(GameObjectManager::Instance().mObjects.size()) + " objects";
+        std::printf("%s\n", summary.c_str());
+        LogMessage(summary);
     }
     ShutDown();
     ReleaseGLContextAndWindow();

@@ -3,7 +3,9 @@
 # 60 frames per second (median frame time at most 16.67 ms) for our renderer
 # batched, our renderer with one draw per sprite, SFML drawing one sf::Sprite
 # each and SFML drawing one sf::VertexArray, each on a 1280 x 720 virtual X
-# server with llvmpipe, with LP_NUM_THREADS=2 and unset, at each sprite size;
+# server with llvmpipe, with LP_NUM_THREADS=2 and with it set to the machine's
+# core count (what llvmpipe takes when it is unset, named so every row says
+# how many threads drew it), at each sprite size;
 # then the CPU time per submitted sprite of our draw pass. The four run in
 # turn, round after round, and each figure is the median of its rounds, so a
 # busy machine slows all four alike.
@@ -26,11 +28,11 @@ renderer_file="$(mktemp)"
 trap 'rm -f "$renderer_file"' EXIT
 run() {
   local threads="$1"; shift
-  local -a environment=(env -u LP_NUM_THREADS)
-  [ "$threads" = unset ] || environment=(env LP_NUM_THREADS="$threads")
-  "${environment[@]}" xvfb-run -a -s "-screen 0 1280x720x24" "$@" 2>/dev/null |
+  env LP_NUM_THREADS="$threads" xvfb-run -a -s "-screen 0 1280x720x24" "$@" 2>/dev/null |
     awk -v file="$renderer_file" '/^(RESULT|FIXED)/ { print $3 } /^RENDERER/ { sub(/^RENDERER /, ""); print > file }'
 }
+# llvmpipe's own default is one rasterising thread a core.
+thread_counts=(2 "$(nproc)")
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print 0 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
@@ -38,7 +40,7 @@ cases=("quib_bunnymark batched" "quib_bunnymark single" "sfml_bunnymark sprites"
 echo "Largest sprite count at 60 fps (median of $rounds rounds; $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'))"
 echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '| %-14s | %-9s | %12s | %12s | %12s | %16s | %16s | %20s |\n' LP_NUM_THREADS "sprite px" "quib batched" "quib 1 draw" "SFML Sprite" "SFML VertexArray" "batched/1 draw" "batched/VertexArray"
-for threads in 2 unset; do
+for threads in "${thread_counts[@]}"; do
   for size in "${sizes[@]}"; do
     declare -A counts=()
     for ((r = 0; r < rounds; ++r)); do
@@ -66,7 +68,7 @@ done
 echo
 echo "Median frame time with one bunny of 32 x 36 px, ms: what a frame costs before any sprite (clear, swap, finish)"
 printf '| %-14s | %12s | %12s | %12s | %16s |\n' LP_NUM_THREADS "quib batched" "quib 1 draw" "SFML Sprite" "SFML VertexArray"
-for threads in 2 unset; do
+for threads in "${thread_counts[@]}"; do
   row=()
   for c in "${cases[@]}"; do
     read -r -a words <<< "$c"
@@ -80,7 +82,7 @@ echo "Main-thread CPU time per submitted sprite, ns: 10000 bunnies of 32 x 36 px
 echo "the swap), engine and GL driver together; 'no GL' is our draw pass without a context, the engine alone"
 printf '| %-14s | %12s | %12s | %12s | %12s | %16s |\n' LP_NUM_THREADS "quib, no GL" "quib batched" "quib 1 draw" "SFML Sprite" "SFML VertexArray"
 headless="$("$bin/quib_bunnymark" headless 32 2>/dev/null | awk '/^RESULT cpu/ { print $3 }')"
-for threads in 2 unset; do
+for threads in "${thread_counts[@]}"; do
   batched="$(run "$threads" "$bin/quib_bunnymark" batched 32 cpu | head -1)"
   single="$(run "$threads" "$bin/quib_bunnymark" single 32 cpu | head -1)"
   sprites="$(run "$threads" "$bin/sfml_bunnymark" sprites 32 cpu | head -1)"

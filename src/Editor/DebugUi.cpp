@@ -1,11 +1,15 @@
 #include "Editor/DebugUi.h"
 
 #include "Editor/CheatWindow.h"
+#include "Editor/ScreenNoteOverlay.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Platform/AtomicFile.h"
 #include "Engine/Platform/Clock.h"
+#include "Engine/Platform/UserDirectory.h"
 
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -15,7 +19,26 @@ void (*gDrawCheatWindow)() = nullptr;
 namespace
 {
 double gLastFrameTime = 0.0;
+// ImGui's own ini writes are neither atomic nor in the per-user directory.
+std::string gIniPath;
+
+void SaveIniWhenAsked()
+{
+    ImGuiIO& io = ImGui::GetIO();
+    if (!io.WantSaveIniSettings)
+        return;
+    io.WantSaveIniSettings = false;
+    if (gIniPath.empty())
+        return;
+    size_t size = 0;
+    const char* text = ImGui::SaveIniSettingsToMemory(&size);
+    std::string error;
+    if (!WriteFileAtomically(gIniPath, text, size, &error))
+        LogMessage("Debug window layout not saved: " + error);
 }
+}
+
+const std::string& DebugUiIniPath() { return gIniPath; }
 
 void SetUpDebugEditor()
 {
@@ -26,6 +49,10 @@ void SetUpDebugEditor()
         return;
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    gIniPath = UserDirectory().empty() ? "" : UserDirectory() + "imgui.ini";
+    if (!gIniPath.empty())
+        ImGui::LoadIniSettingsFromDisk(gIniPath.c_str());
     io.KeyMap[ImGuiKey_Tab] = 0x09;
     io.KeyMap[ImGuiKey_LeftArrow] = 0x25;
     io.KeyMap[ImGuiKey_RightArrow] = 0x27;
@@ -82,6 +109,8 @@ void DebugUiFrame()
     ImGui::NewFrame();
     if (gShowDebugEditor && gDrawCheatWindow)
         gDrawCheatWindow();
+    DrawScreenNotes();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    SaveIniWhenAsked();
 }

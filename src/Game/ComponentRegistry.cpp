@@ -7,6 +7,7 @@
 #include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
 #include "Engine/Graphics/GraphicsComponents/LineRenderer.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
+#include "Engine/Levels/LevelTextures.h"
 #include "Engine/Objects/ComponentFactory.h"
 #include "Engine/Objects/TestComponents.h"
 #include "Engine/Physics/Collider.h"
@@ -117,6 +118,7 @@ void RegisterAllComponents()
     factory.Register<Dialogue>("class Dialogue");
     factory.Register<TimerBlink>("class TimerBlink");
     factory.Register<PauseComponent>("class PauseComponent");
+    RegisterComponentTextures("class PauseComponent", PauseComponent::Textures());
     factory.Register<SoundPlayer>("class SoundPlayer");
     factory.Register<TriggerOnCollision>("class TriggerOnCollision");
     factory.Register<TriggerEnableGloves>("class TriggerEnableGloves");

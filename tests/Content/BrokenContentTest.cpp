@@ -435,7 +435,7 @@ std::vector<BrokenCase> Mutations()
                  c["data"]["mScale"][0] = s; c["data"]["mScale"][1] = s;
              }); }, Playable()},
     };
-    for (const char* level : {"Tutorial.level", "Meadow.level", "Forest.level"})
+    for (const char* level : {"Tutorial.level", "Meadow.level", "Grove.level", "Forest.level"})
         for (const Mutation& m : mutations)
         {
             std::string name = std::string(level).substr(0, std::string(level).find('.')) + "_" + m.mName;

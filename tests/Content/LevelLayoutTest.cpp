@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace
 {
 const fs::path kRoot = QUIB_SOURCE_DIR;
-const char* const kPlayLevels[] = {"Tutorial.level", "Meadow.level", "Forest.level"};
+const char* const kPlayLevels[] = {"Tutorial.level", "Meadow.level", "Grove.level", "Forest.level"};
 
 struct Box
 {

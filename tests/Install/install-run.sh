@@ -2,15 +2,18 @@
 # Installs a build into a fresh prefix, checks what landed there and the
 # desktop entry, then runs the installed program for a few frames from
 # another directory with its content read-only: it must find its content,
-# print its one line, write nothing and say nothing on standard error.
+# print its one line, write nothing and say nothing on standard error. Its
+# log and settings live in the per-user directory: settings written there
+# are applied at the next start, and a corrupt file starts with defaults.
 #
 # Usage: install-run.sh BUILD_DIR
 set -euo pipefail
 build="$1"
 prefix="$(mktemp -d /tmp/quib-install.XXXXXX)"
 elsewhere="$(mktemp -d /tmp/quib-elsewhere.XXXXXX)"
+userdata="$(mktemp -d /tmp/quib-userdata.XXXXXX)"
 support=""
-cleanup() { chmod -R u+w "$prefix" 2>/dev/null || true; rm -rf "$prefix" "$elsewhere" ${support:+"$support"}; }
+cleanup() { chmod -R u+w "$prefix" 2>/dev/null || true; rm -rf "$prefix" "$elsewhere" "$userdata" ${support:+"$support"}; }
 trap cleanup EXIT
 fail() { echo "install-run: $*" >&2; exit 1; }
 
@@ -26,6 +29,7 @@ desktop-file-validate "$prefix/share/applications/quib.desktop" || fail "the des
 # Read-only for everyone; root ignores that, so root runs the program as nobody.
 chmod -R a-w "$prefix/share/quib"
 chmod 755 "$prefix" "$elsewhere"
+chmod 777 "$userdata"
 before="$(cd "$prefix/share/quib" && find . -type f -printf '%p %s %T@\n' | sort)"
 run=()
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
@@ -44,8 +48,11 @@ if [ "${#run[@]}" -gt 0 ] || [ -z "${DISPLAY:-}" ]; then
 fi
 out="$elsewhere/out"
 err="$elsewhere/err"
-(cd "$elsewhere" && SDL_AUDIODRIVER=dummy timeout 120 "${run[@]}" "$prefix/bin/quib" --frames 60 >"$out" 2>"$err") \
-  || { cat "$err" >&2; fail "the installed program failed"; }
+play() {
+  (cd "$elsewhere" && XDG_DATA_HOME="$userdata" SDL_AUDIODRIVER=dummy timeout 120 "${run[@]}" "$prefix/bin/quib" \
+    --frames 60 >"$out" 2>"$err") || { cat "$err" >&2; fail "the installed program failed"; }
+}
+play
 grep -Eq '^quib: 60 frames, level OrvantaLogo\.level, [1-9][0-9]* objects$' "$out" \
   || { cat "$out" "$err" >&2; fail "the installed program did not load its first level"; }
 # xvfb-run's own note about its fresh authority file is not the game's.
@@ -56,4 +63,22 @@ fi
 after="$(cd "$prefix/share/quib" && find . -type f -printf '%p %s %T@\n' | sort)"
 [ "$before" = "$after" ] || fail "the run changed the installed content"
 [ -z "$(ls -A "$elsewhere" | grep -v -e '^out$' -e '^err$')" ] || fail "the run wrote into the directory it was started from"
+
+# The per-user files: the log says what a bug report needs; settings come back at the next start.
+user="$userdata/Orvanta/Quib"
+log="$user/quib.log"
+for line in '^Quib [0-9.]*; SDL 2\.' '^GL renderer: ' '^Content directory: .*/share/quib$' '^Controllers found: ' \
+            '^Settings: .*settings\.json not found; defaults: volume 1, full screen$'; do
+  grep -q "$line" "$log" || { cat "$log" >&2; fail "the log has no line like $line"; }
+done
+printf '{ "volume": 0.4, "windowMode": "windowed", "resolution": [800, 600] }\n' >"$user/settings.json"
+play
+[ -f "$log.1" ] || fail "the previous run's log was not kept"
+grep -q '^Settings loaded from .*: volume 0.4, windowed, 800 x 600$' "$log" || { cat "$log" >&2; fail "the settings were not loaded"; }
+printf '{ "volume": 0.' >"$user/settings.json"
+play
+grep -q '^Settings: .*settings\.json: not valid JSON.*; using volume 1, full screen$' "$log" \
+  || { cat "$log" >&2; fail "a corrupt settings file did not give the defaults"; }
+[ -z "$(ls "$user" | grep -v -e '^quib\.log$' -e '^quib\.log\.1$' -e '^settings\.json$')" ] \
+  || fail "unexpected files in the per-user directory: $(ls "$user")"
 echo "install-run: ok"

@@ -60,6 +60,8 @@ void PlayerFixture::Step()
     if (current && current != mLastState)
         mVisited.push_back(machine->mCurrentState->mName);
     mLastState = current;
+    if (mAfterStep)
+        mAfterStep();
 }
 
 void PlayerFixture::Steps(int count)

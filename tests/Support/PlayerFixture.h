@@ -63,6 +63,9 @@ protected:
     // The sound back-end of every start-up: records, plays nothing.
     RecordingAudio* mAudio = nullptr;
 
+    // Runs after every Step (benchmarks time the frames of a run with it).
+    std::function<void()> mAfterStep;
+
     // Every state entered since the start (or the last ClearVisits), in order.
     std::vector<std::string> mVisited;
     void ClearVisits() { mVisited.clear(); }

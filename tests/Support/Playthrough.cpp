@@ -17,7 +17,9 @@
 #include "Game/UI/LevelSummary.h"
 #include "Support/VirtualController.h"
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -307,6 +309,25 @@ std::string PlaythroughReport::Trace() const
 }
 
 std::string PlaythroughDirectory() { return std::string(QUIB_TEST_DIR) + "/Fixtures/Playthroughs/"; }
+
+std::string ScriptFor(const std::string& level)
+{
+    std::string stem = std::filesystem::path(level).stem().string();
+    std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return std::tolower(c); });
+    return stem + ".play";
+}
+
+std::vector<std::string> RecordedLevels()
+{
+    std::vector<std::string> levels;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("Data/Levels", error))
+        if (entry.path().extension() == ".level" &&
+            std::filesystem::exists(PlaythroughDirectory() + ScriptFor(entry.path().filename().string())))
+            levels.push_back(entry.path().filename().string());
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
 
 void PlaythroughFixture::TearDown()
 {

@@ -119,3 +119,7 @@ protected:
 };
 
 std::string PlaythroughDirectory();
+// The recorded run of a level: "Meadow.level" plays "meadow.play".
+std::string ScriptFor(const std::string& level);
+// Every level in Data/Levels/ that has a recorded run, sorted by name.
+std::vector<std::string> RecordedLevels();

@@ -135,8 +135,9 @@ struct LeverWatch
 class MomentWatch
 {
 public:
-    MomentWatch(std::vector<CheckedFrame>& checked, std::string prefix)
-        : mChecked(checked), mPrefix(std::move(prefix)), mSaveAll(std::getenv("QUIB_SAVE_FRAMES") != nullptr)
+    MomentWatch(std::vector<CheckedFrame>& checked, std::string prefix, PlaythroughFramesFixture::FrameWatch watch)
+        : mChecked(checked), mPrefix(std::move(prefix)), mSaveAll(std::getenv("QUIB_SAVE_FRAMES") != nullptr),
+          mWatch(std::move(watch))
     {
         GameObject* probe = GameObjectManager::Instance().CreateObject("frame moment probe", true);
         mRespawns = probe->AddComponent<RespawnCounter>();
@@ -192,7 +193,8 @@ public:
             }
             else
                 ++it;
-        if (now.empty())
+        const PlaythroughFramesFixture::FrameCheck extra = mWatch ? mWatch() : nullptr;
+        if (now.empty() && !extra)
             return;
         if (shut)
             shut->mActive = false;
@@ -200,6 +202,8 @@ public:
             FrameInspector frame(shut != nullptr);
             for (const Due& due : now)
                 Check(due, frame);
+            if (extra)
+                extra(frame);
         }
         if (shut)
             shut->mActive = true;
@@ -340,6 +344,7 @@ private:
     std::vector<CheckedFrame>& mChecked;
     std::string mPrefix;
     bool mSaveAll = false;
+    PlaythroughFramesFixture::FrameWatch mWatch;
     WeakRef<RespawnCounter> mRespawns;
     WeakRef<ShutScissor> mShut;
     std::vector<LeverWatch> mLevers;
@@ -428,7 +433,7 @@ PlaythroughReport PlaythroughFramesFixture::PlayWatched(const PlaythroughScript&
     GraphicsSystem& graphics = GraphicsSystem::Instance();
     PlaythroughReport report;
     {
-        MomentWatch watch(mChecked, mFramePrefix + "-" + std::to_string(++mRuns));
+        MomentWatch watch(mChecked, mFramePrefix + "-" + std::to_string(++mRuns), mWatch);
         graphics.mBeforeSwap = [&watch] { watch.OnDraw(); };
         report = Play(script);
         graphics.mBeforeSwap = nullptr;

@@ -15,15 +15,19 @@
 // Every other frame runs its whole draw with the scissor shut, so nothing of it
 // is rasterised: it costs its draw calls and the buffer swap, not the software
 // renderer's fill. A failed check saves its frame as a PNG (its path is in the
-// message); with QUIB_SAVE_FRAMES set every checked frame is saved.
+// message); with QUIB_SAVE_FRAMES set every checked frame is saved. A test
+// can also check frames of its own choosing: mWatch, asked after every update,
+// returns a check for that frame or nothing.
 //
 // Usage: class MeadowFramesGLTest : public PlaythroughFramesFixture {};
 //        PlaythroughReport r = PlayWatched("Meadow.level", "meadow.play");
 //        EXPECT_EQ(Count(FrameMoment::Switch), 3);
+//        mWatch = [&]() -> FrameCheck { return ready ? FrameCheck(look) : nullptr; };
 #pragma once
 
 #include "Support/Playthrough.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,12 @@ struct CheckedFrame
 
 class PlaythroughFramesFixture : public PlaythroughFixture
 {
+public:
+    using FrameCheck = std::function<void(FrameInspector&)>;
+    // Asked in every frame of a watched run, after its update: a check it returns is
+    // run on that frame, drawn in full.
+    using FrameWatch = std::function<FrameCheck()>;
+
 protected:
     static constexpr int kFrameWidth = 640;
     static constexpr int kFrameHeight = 360;
@@ -70,6 +80,8 @@ protected:
 
     // Every moment checked since the test began, in order.
     std::vector<CheckedFrame> mChecked;
+    // Set before PlayWatched to check frames of the test's own choosing.
+    FrameWatch mWatch;
     // Saved frames are named "<prefix>-<run>-<frame>-<moment>.png"; the test's name by default.
     std::string mFramePrefix;
 

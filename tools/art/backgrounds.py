@@ -513,6 +513,82 @@ def forest_front():
     return _up(c.result(), W, 360)
 
 
+# Grove: dusk among old round trees, the sun low and warm, fireflies coming out.
+GROVE_TOP, GROVE_ZENITH = (92, 74, 124), (58, 46, 96)
+GROVE_HILL = (70, 84, 70)
+
+
+def grove_far():
+    w, h = W // 2, 1440 // 2
+    c = Canvas(w, h, ss=2)
+    _gradient(c, w, h, GROVE_TOP, (246, 170, 118), reach=0.75, power=0.9)
+    _glow(c, [E(w * 0.4, h * 0.6, 170, 170)], (255, 206, 140), 70)
+    c.flat([E(w * 0.4, h * 0.6, 70, 70)], (255, 214, 150))
+    _clouds(c, w, random.Random(51), 5, 60, 240, (214, 150, 160), size=1.2, shadow=0.9)
+    rnd = random.Random(53)
+    _hills(c, w, h, h * 0.62, 50, (132, 104, 128), 5, 0.7)
+    for k in range(12):
+        x = (k + rnd.uniform(0.2, 0.8)) * w / 12
+        s = rnd.uniform(0.5, 0.8)
+        for xx in _wrap(x, w):
+            if -200 < xx < w + 200:
+                _round_tree(c, xx, h * 0.8, s, (86, 70, 86), (98, 96, 104), ow=0)
+    _hills(c, w, h, h * 0.82, 30, (84, 90, 88), 8, 2.5, sd=6)
+    return _up(c.result(), W, 1440)
+
+
+def grove_mid():
+    w, h = W // 2, 1100 // 2
+    c = Canvas(w, h, ss=2)
+    rnd = random.Random(55)
+    for k in range(7):
+        x = (k + rnd.uniform(0.2, 0.8)) * w / 7
+        s = rnd.uniform(0.9, 1.3)
+        tone = rnd.choice([(74, 100, 76), (66, 94, 80), (82, 104, 72)])
+        for xx in _wrap(x, w):
+            if -300 < xx < w + 300:
+                _round_tree(c, xx, h - 60, s, (92, 70, 60), tone)
+    _hills(c, w, h, h - 60, 20, (64, 88, 66), 10, 1.9, ow=3, sd=6, shadow=0.86)
+    return _up(c.result(), W, 1100)
+
+
+def _fireflies(c, w, h, rnd, n, y0, y1):
+    for _ in range(n):
+        x, y = rnd.uniform(0, w), rnd.uniform(y0, y1)
+        for xx in _wrap(x, w):
+            _glow(c, [E(xx, y, 9, 9)], (255, 236, 140), 90)
+            c.flat([E(xx, y, 2.5, 2.5)], (255, 248, 190))
+
+
+def grove_near():
+    w, h = W // 2, 600 // 2
+    c = Canvas(w, h, ss=2)
+    rnd = random.Random(57)
+    prims = [R(0, h - 60, w, h)]
+    for k in range(22):
+        x = (k + rnd.uniform(0, 1)) * w / 22
+        r = rnd.uniform(44, 80)
+        for xx in _wrap(x, w):
+            prims.append(E(xx, h - 56, r, r * 0.78))
+    c.part(prims, (56, 92, 66), ow=3, shadow=0.82, light=1.1, sd=10)
+    _fireflies(c, w, h, rnd, 26, 40, h - 90)
+    return _up(c.result(), W, 600)
+
+
+def grove_front():
+    w, h = W // 2, 360 // 2
+    c = Canvas(w, h, ss=2)
+    rnd = random.Random(59)
+    _blades(c, w, h, rnd, 50, [(40, 70, 52), (48, 80, 56), (36, 62, 50)], 30, 120)
+    for _ in range(8):
+        x = rnd.uniform(0, w)
+        col = rnd.choice([(44, 76, 54), (38, 68, 58)])
+        ht, lean = rnd.uniform(90, 140), rnd.uniform(-40, 40)
+        for xx in _wrap(x, w):
+            _frond(c, xx, h, ht, lean, col)
+    return _up(c.result(), W, 360)
+
+
 LEVEL_SETS = {
     "tutorial": (morning_far, lambda: _above(MORNING_TOP, MORNING_ZENITH, (255, 255, 255), 22),
                  lambda: _below(MORNING_HILL), morning_mid, morning_near, morning_front),
@@ -520,6 +596,8 @@ LEVEL_SETS = {
                lambda: _below(GOLD_HILL), golden_mid, golden_near, golden_front),
     "forest": (forest_far, lambda: _above(FOREST_CANOPY, FOREST_ZENITH, None, 42),
                lambda: _below(FOREST_FLOOR, 0.05), forest_mid, forest_near, forest_front),
+    "grove": (grove_far, lambda: _above(GROVE_TOP, GROVE_ZENITH, (214, 150, 160), 52),
+              lambda: _below(GROVE_HILL), grove_mid, grove_near, grove_front),
 }
 
 

@@ -7,7 +7,7 @@ and brings in one new idea per stretch, with a checkpoint before each hard one
   lights a propulsion point up the cliff -> steam vent a lever shuts off ->
   camera zoom over the sheep meadow -> climb and cross the meadow on a ceiling
   high over a sheep -> walk under a sheep on a bridge -> a lever opens the
-  trap door down to the exit to Forest.level.
+  trap door down to the exit to Grove.level.
 
 The ground top is y 800 (the player's centre stands at 890); the plateau past
 the cliff is at y 1250. A propulsion pull keeps its speed after the point, so
@@ -139,6 +139,6 @@ lever("trap door lever", 12800, UP, ["trap door"])
 lvl.wall(13400, W, -200, H, climbable=False)
 lvl.ground(13000, 13400, top=G)
 lvl.fly(12600, UP + 480)
-lvl.exit(13200, G, "Forest.level", size=(200, 250))
+lvl.exit(13200, G, "Grove.level", size=(200, 250))
 
 lvl.save(os.path.join(sys.argv[1], "Meadow.level"))

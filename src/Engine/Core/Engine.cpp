@@ -7,36 +7,92 @@
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Settings.h"
+#include "Engine/Core/Version.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/Screenshot.h"
 #include "Engine/Levels/LevelLoader.h"
 #include "Engine/Levels/LevelManager.h"
+#include "Engine/Levels/LevelTextures.h"
 #include "Engine/Levels/ResourceManager.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Platform/GLContext.h"
 #include "Engine/Platform/MessageBox.h"
+#include "Engine/Platform/UserDirectory.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowEvents.h"
 
+#include <SDL.h>
+
+#include <filesystem>
 #include <memory>
 
-void StartUp(const StartUpOptions& options)
+namespace
 {
+// The first lines of a player's log: what a bug report needs to know.
+void OpenUserLog()
+{
+    const std::string directory = UserDirectory();
+    std::string error;
+    if (directory.empty() || !OpenLogFile(directory + "quib.log", &error))
+        LogMessage("No log file: " + (directory.empty() ? std::string("no per-user directory") : error));
+    SDL_version compiled, linked;
+    SDL_VERSION(&compiled);
+    SDL_GetVersion(&linked);
+    std::error_code ignored;
+    LogMessage(std::string("Quib ") + kQuibVersion + "; SDL " + std::to_string(linked.major) + "." +
+               std::to_string(linked.minor) + "." + std::to_string(linked.patch) + " (built with " +
+               std::to_string(compiled.major) + "." + std::to_string(compiled.minor) + "." +
+               std::to_string(compiled.patch) + ")");
+    LogMessage("Content directory: " + std::filesystem::current_path(ignored).string());
+    LogMessage("Per-user directory: " + (directory.empty() ? std::string("none") : directory));
+}
+
+void LogControllers()
+{
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK))
+        return;
+    const int count = SDL_NumJoysticks();
+    LogMessage("Controllers found: " + std::to_string(count < 0 ? 0 : count));
+    for (int i = 0; i < count; ++i)
+    {
+        const char* name = SDL_IsGameController(i) ? SDL_GameControllerNameForIndex(i) : SDL_JoystickNameForIndex(i);
+        LogMessage("  " + std::to_string(i) + ": " + (name ? name : "unnamed") +
+                   (SDL_IsGameController(i) ? "" : " (a joystick without a controller mapping)"));
+    }
+}
+}
+
+bool StartUp(const StartUpOptions& options)
+{
+    if (options.userFiles)
+    {
+        OpenUserLog();
+        UserSettings::Instance().Load(UserDirectory().empty() ? "" : UserDirectory() + "settings.json");
+        UserSettings::Instance().ApplyVolume();
+    }
     if (options.hooks.registerAllComponents)
         options.hooks.registerAllComponents();
     if (options.headless)
         Application::Instance().mRunning = true;
     else
     {
-        CreateAppWindow(1280.0f, 720.0f);
+        if (!CreateAppWindow(1280.0f, 720.0f))
+            return false;
         Window* window = Application::Instance().mWindow;
         void* context = CreateGLContext(window ? window->mHandle : nullptr);
-        GraphicsSystem::Instance().SetContext(context ? window->mHandle : nullptr, context);
+        if (!context)
+            return false;
+        GraphicsSystem::Instance().SetContext(window->mHandle, context);
+        if (options.userFiles)
+            UserSettings::Instance().ApplyToWindow(*window);
     }
     GraphicsSystem::Instance().StartUp();
     RegisterCollisionGroup("default");
-    StartSound(100);
+    // The rescan below starts the sound system; starting it here as well only cost time.
+    if (gLegacyLoading)
+        StartSound(100);
     ResourceManager::Instance().UpdateResources();
     LevelManager& levels = LevelManager::Instance();
     if (!levels.mLevels.count("GenericLevel"))
@@ -59,7 +115,9 @@ void StartUp(const StartUpOptions& options)
     Input::Instance().Initialize();
     FRC::FrameRateController::Instance().Initialize();
     CountGamepads();
+    LogControllers();
     LogMessage("Gantry Engine initialized correctly");
+    return true;
 }
 
 void HandleDesignerKeys()
@@ -152,7 +210,8 @@ void ShutDown()
 
 int RunGame(const StartUpOptions& options)
 {
-    StartUp(options);
+    if (!StartUp(options))
+        return 1;
     bool running = true;
     while (running)
     {

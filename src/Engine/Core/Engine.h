@@ -21,6 +21,13 @@
 // current level from disk (the change happens at the end of the frame, as
 // any level change), F12 saves the frame as a PNG (Screenshot.h).
 //
+// A player's run (userFiles) keeps its files in the per-user directory: the
+// log file (quib.log, with the SDL version, the GL renderer, the content
+// directory, the controllers and the settings), and the settings, applied
+// before the sound starts and once the window exists. Tests and tools leave
+// them alone. Without a display or an OpenGL 3.3 core context StartUp says so
+// once and returns false; the program then exits.
+//
 // The engine never includes game code: the program passes its component
 // registration and debug-window set-up as hooks.
 //
@@ -42,16 +49,19 @@ struct StartUpOptions
     // Empty: start without loading a level.
     std::string firstLevel = "OrvantaLogo.level";
     std::string firstLevelDirectory = "Data/Levels/";
+    // The log file and the settings in the per-user directory.
+    bool userFiles = false;
 };
 
 // Key-table entries of F5 and F12.
 constexpr int kReloadLevelKey = 116;
 constexpr int kScreenshotKey = 123;
 
-void StartUp(const StartUpOptions& options);
+// False when the window or its GL context cannot be had (after one message).
+bool StartUp(const StartUpOptions& options);
 bool RunFrame();
 // F5 and F12; part of RunFrame.
 void HandleDesignerKeys();
 void ShutDown();
-// StartUp, the loop (setting the clear colour after every frame), ShutDown; returns 0.
+// StartUp, the loop (setting the clear colour after every frame), ShutDown; returns 0, or 1 when StartUp failed.
 int RunGame(const StartUpOptions& options);

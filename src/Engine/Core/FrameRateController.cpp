@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace FRC
 {
@@ -15,6 +16,8 @@ bool FrameRateController::Initialize()
     mFrameTime = mDt;
     mStepBacklog = 0.0;
     mForgetFrame = false;
+    mSpinMargin = kStartSpinMargin;
+    std::fill(std::begin(mLateness), std::end(mLateness), 0.0);
     return true;
 }
 
@@ -27,8 +30,32 @@ void FrameRateController::StartFrame()
     mFrameStart = NowSeconds();
 }
 
+void FrameRateController::SleepUntilNearly(double deadline)
+{
+    Clock& clock = GetClock();
+    double worstThisFrame = -1.0;
+    for (;;)
+    {
+        const double before = NowSeconds();
+        const double sleep = std::min(deadline - mSpinMargin - before, kMaxSleep);
+        if (sleep <= 0.0)
+            break;
+        clock.Sleep(sleep);
+        worstThisFrame = std::max(worstThisFrame, NowSeconds() - before - sleep);
+    }
+    if (worstThisFrame < 0.0)
+        return;
+    mLateIndex = (mLateIndex + 1) % static_cast<int>(std::size(mLateness));
+    mLateness[mLateIndex] = worstThisFrame;
+    const double worst = *std::max_element(std::begin(mLateness), std::end(mLateness));
+    // Room for a wake-up a little later than the worst lately seen.
+    mSpinMargin = std::clamp(worst * 1.25 + 0.0002, kMinSpinMargin, kMaxSpinMargin);
+}
+
 void FrameRateController::EndFrame()
 {
+    if (mLockFrameRate && mWait == FrameWait::SleepThenSpin)
+        SleepUntilNearly(mFrameStart + mMinFrameTime);
     do
     {
         mFrameEnd = NowSeconds();

@@ -1,9 +1,18 @@
 // FRC::FrameRateController paces the frame loop at no more than 60 frames per
-// second by busy-waiting, measures each frame, and decides how many fixed
-// simulation steps the frame runs so that game time keeps up with real time.
+// second, measures each frame, and decides how many fixed simulation steps
+// the frame runs so that game time keeps up with real time.
 //
 // StartFrame at the start of a frame measures the previous one (its EndFrame
 // wait included) into mDt; EndFrame at the end waits out the rest of 1/60 s.
+// The wait sleeps until shortly before the deadline and busy-polls the clock
+// for the rest, so the cadence stays as exact as a pure busy-wait without
+// spinning a core for the whole wait. It sleeps in pieces of at most
+// kMaxSleep: a long sleep wakes late far more often (on a virtual machine
+// the idle core is handed away), a millisecond's rarely. How far before the
+// deadline is learnt: the margin follows the worst wake-up lateness of the
+// last few seconds, so a loaded machine spins a little longer rather than
+// wake past the deadline. FrameWait::BusyWait keeps the
+// old pure busy-wait for comparison (scripts/bench).
 // The time source is NowSeconds(), so a test that installs a ManualClock
 // chooses frame times while the pacing stays exactly as in the game.
 //
@@ -29,6 +38,19 @@ constexpr double kSimulationStep = 1.0 / 60.0;
 constexpr int kMaxSimulationSteps = 4;
 constexpr double kPacingJitter = 0.001;
 
+enum class FrameWait
+{
+    SleepThenSpin,
+    BusyWait,
+};
+
+// The spin margin's bounds and its start: above a typical wake-up's lateness,
+// below what a frame has to spare.
+constexpr double kMinSpinMargin = 0.0005;
+constexpr double kMaxSpinMargin = 0.004;
+constexpr double kStartSpinMargin = 0.0015;
+constexpr double kMaxSleep = 0.001;
+
 class FrameRateController : public ISingleton<FrameRateController>
 {
 public:
@@ -52,8 +74,17 @@ public:
     // Measured time not yet run as a step, under one step.
     double mStepBacklog = 0.0;
     bool mForgetFrame = false;
+    FrameWait mWait = FrameWait::SleepThenSpin;
+    // Time left to spin after the sleep.
+    double mSpinMargin = kStartSpinMargin;
+    // The latest frames' worst wake-up lateness (about four seconds: a rare late
+    // wake-up keeps the margin up long enough to matter), newest at mLateIndex.
+    double mLateness[256] = {};
+    int mLateIndex = 0;
 
 protected:
+    void SleepUntilNearly(double deadline);
+
     friend class ISingleton<FrameRateController>;
     FrameRateController() = default;
 };

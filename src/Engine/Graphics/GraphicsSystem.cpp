@@ -3,12 +3,14 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Graphics/GLErrors.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
+#include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Graphics/Letterbox.h"
 #include "Engine/Graphics/Mesh.h"
 #include "Engine/Graphics/RenderLayer.h"
-#include "Engine/Graphics/Screenshot.h"
+#include "Engine/Graphics/ScreenshotNote.h"
 #include "Engine/Graphics/Shader.h"
 #include "Engine/Graphics/SpriteBatch.h"
+#include "Engine/Objects/GameObject.h"
 #include "Engine/Platform/Window.h"
 
 #include <GL/glew.h>
@@ -124,11 +126,14 @@ void GraphicsSystem::Render()
             glEnable(GL_SCISSOR_TEST);
         glViewport(view.mLeft, view.mBottom, view.mWidth, view.mHeight);
     }
+    const bool planned = mSaveFill && PlanFill(view);
     for (int i = static_cast<int>(mLayers.size()) - 1; i >= 0; --i)
         mLayers[i]->DrawLayer();
+    if (planned)
+        mSpriteBatch->EndPlan();
     if (mDebugUiFrame)
         mDebugUiFrame();
-    SaveRequestedScreenshot();
+    SaveScreenshotWithNote();
     if (mBeforeSwap)
         mBeforeSwap();
     if (mHasContext)
@@ -186,6 +191,30 @@ void GraphicsSystem::ShowBlackFrame()
         mBeforeSwap();
     SDL_GL_SwapWindow(mDeviceContext);
     glFinish();
+}
+
+bool GraphicsSystem::PlanFill(const ViewRect& view)
+{
+    SpriteBatch* batch = Sprites();
+    if (!batch || !mBatchSprites)
+        return false;
+    // A layer without a camera gets one as it is drawn; such a frame is drawn unplanned.
+    for (const auto& layer : mLayers)
+        if (!layer->mCamera)
+            return false;
+    batch->StartPlan(view);
+    for (const auto& layer : mLayers)
+    {
+        layer->SortByZOrder();
+        batch->Begin(*layer->mCamera.Get(), mBatchSprites, mCullSprites);
+        for (auto entry = layer->mRenderables.rbegin(); entry != layer->mRenderables.rend(); ++entry)
+        {
+            const Graphics::Renderable* renderable = entry->Get();
+            if (renderable && renderable->mOwner && renderable->mOwner->mMode != 3)
+                batch->PlanSprite(*renderable);
+        }
+    }
+    return true;
 }
 
 SpriteBatch* GraphicsSystem::Sprites()

@@ -22,6 +22,7 @@
 #include <vector>
 
 class Mesh;
+struct ViewRect;
 class RenderLayer;
 class SpriteBatch;
 class Shader;
@@ -77,6 +78,8 @@ public:
     bool mBatchSprites = true;
     // Off: sprites out of view are drawn as well.
     bool mCullSprites = true;
+    // Off: every sprite fills its whole quad with blending, as before fill saving (kept to compare against).
+    bool mSaveFill = true;
     SDL_Window* mDeviceContext = nullptr;
     void* mGLContext = nullptr;
     bool mHasContext = false;
@@ -94,6 +97,8 @@ public:
 
 private:
     friend class ISingleton<GraphicsSystem>;
+    // The frame's fill plan (FillPlan.h), made before the layers are drawn; false when there is none.
+    bool PlanFill(const ViewRect& view);
     GraphicsSystem();
     ~GraphicsSystem();
 };

@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Shader.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Platform/ContentFile.h"
 #include "Engine/Platform/MessageBox.h"
@@ -7,6 +8,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -122,9 +124,18 @@ std::string CompileErrorCaption(const std::string& path)
     return ("Shader Compilation Error: " + path).substr(0, 99);
 }
 
-void ReportMissingUniform(const char* name, const char* suffix)
+void ReportMissingUniform(const ShaderProgram* program, const char* name, const char* suffix)
 {
-    std::cout << "Uniform" << name << "not found" << suffix << std::endl;
+    if (program)
+    {
+        std::vector<std::string>& reported = program->mReportedMissing;
+        if (std::find(reported.begin(), reported.end(), name) != reported.end())
+            return;
+        reported.emplace_back(name);
+    }
+    const std::string line = std::string("Uniform") + name + "not found" + suffix;
+    std::cout << line << std::endl;
+    LogMessage(line);
 }
 
 void SetColorUniform(const ShaderProgram* program, const float rgba[4])
@@ -134,7 +145,7 @@ void SetColorUniform(const ShaderProgram* program, const float rgba[4])
     const int location = program->UniformLocation("Color");
     if (location == -1)
     {
-        ReportMissingUniform("Color");
+        ReportMissingUniform(program, "Color");
         return;
     }
     glUniform4fv(location, 1, rgba);

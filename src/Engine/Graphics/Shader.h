@@ -53,6 +53,8 @@ public:
     std::array<Shader*, 2> mShaders{};
     // Set by the graphics system for the programs that take sprite batches (SpriteBatch.h).
     bool mTakesSpriteBatches = false;
+    // Uniforms already reported missing: a draw that misses one runs every frame.
+    mutable std::vector<std::string> mReportedMissing;
 
 private:
     // Locations asked for since the last link, by name.
@@ -61,7 +63,8 @@ private:
 
 // The caption of a compile failure box ("Shader Compilation Error: <path>", at most 99 characters).
 std::string CompileErrorCaption(const std::string& path);
-// Writes "Uniform<name>not found<suffix>" and a line end to standard output.
-void ReportMissingUniform(const char* name, const char* suffix = "");
+// Writes "Uniform<name>not found<suffix>" and a line end to standard output and
+// the log, once per program and name (the first time it is missed).
+void ReportMissingUniform(const ShaderProgram* program, const char* name, const char* suffix = "");
 // Looks up "Color" and uploads the four floats; reports a missing uniform.
 void SetColorUniform(const ShaderProgram* program, const float rgba[4]);

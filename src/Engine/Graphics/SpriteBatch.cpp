@@ -138,6 +138,11 @@ bool SpriteBatch::Add(Graphics::Renderable& renderable)
     // A texture that never loaded draws with whatever is bound: left to its own draw.
     if (!mBatching || !program->mTakesSpriteBatches || !textured)
         return false;
+    if (const SpriteFill* fill = mPlanned ? mFillPlan.Find(&renderable) : nullptr)
+    {
+        DrawPlanned(renderable, *fill, corners, cellStart, cellEnd);
+        return true;
+    }
     const Vec4& tint = renderable.mColor;
     if (program != mProgram || texture != mTexture || !(tint == mColor))
     {
@@ -249,4 +254,125 @@ void SpriteBatch::EnsureIndices(size_t quads)
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
     mIndexQuads = capacity;
+}
+
+void SpriteBatch::StartPlan(const ViewRect& view)
+{
+    mFillPlan.Begin(view);
+    // The plan reads texel ranges off the quad's corners as the shared quad lays them out.
+    static const Vec2 kPositions[4] = {{-0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}};
+    static const Vec2 kTexCoords[4] = {{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
+    bool standard = mQuad.mPositions.size() == 4 && mQuad.mTexCoords.size() == 4;
+    for (int i = 0; standard && i < 4; ++i)
+        standard = mQuad.mPositions[i] == kPositions[i] && mQuad.mTexCoords[i] == kTexCoords[i];
+    if (standard && HasContext())
+    {
+        // Skipping alpha 0 and dropping the blend for alpha 1 give the same bytes only under the game's blend.
+        GLint state[6] = {};
+        const GLenum names[6] = {GL_BLEND_SRC_RGB,   GL_BLEND_DST_RGB,        GL_BLEND_SRC_ALPHA,
+                                 GL_BLEND_DST_ALPHA, GL_BLEND_EQUATION_RGB, GL_BLEND_EQUATION_ALPHA};
+        for (int i = 0; i < 6; ++i)
+            glGetIntegerv(names[i], &state[i]);
+        standard = state[0] == GL_SRC_ALPHA && state[1] == GL_ONE_MINUS_SRC_ALPHA && state[2] == GL_SRC_ALPHA &&
+                   state[3] == GL_ONE_MINUS_SRC_ALPHA && state[4] == GL_FUNC_ADD && state[5] == GL_FUNC_ADD;
+    }
+    mPlanned = standard;
+}
+
+void SpriteBatch::EndPlan() { mPlanned = false; }
+
+bool SpriteBatch::Batchable(const Graphics::Renderable& renderable, Vec2 corners[4], Vec2& cellStart,
+                            Vec2& cellEnd) const
+{
+    if (!renderable.SpriteCell(cellStart, cellEnd) || renderable.mMesh != &mQuad || !renderable.mIsVisible)
+        return false;
+    const ShaderProgram* program = renderable.mProgram;
+    if (!mBatching || !program || !program->mTakesSpriteBatches || !ClipCorners(renderable, corners))
+        return false;
+    const Graphics::Texture* texture = renderable.mTexture;
+    if (!texture || (HasContext() && texture->mGLName == 0))
+        return false;
+    return !(mCulling && OutOfView(corners));
+}
+
+void SpriteBatch::PlanSprite(const Graphics::Renderable& renderable)
+{
+    Vec2 corners[4];
+    Vec2 cellStart;
+    Vec2 cellEnd;
+    if (!mPlanned || !Batchable(renderable, corners, cellStart, cellEnd))
+        return;
+    const Graphics::Texture* texture = renderable.mTexture;
+    mFillPlan.Plan(renderable, corners, cellStart, cellEnd, texture->mAlpha, texture->mWidth, texture->mHeight,
+                   renderable.mColor);
+}
+
+void SpriteBatch::DrawPlanned(const Graphics::Renderable& renderable, const SpriteFill& fill, const Vec2 corners[4],
+                              const Vec2& cellStart, const Vec2& cellEnd)
+{
+    Flush();
+    const Graphics::Texture* texture = renderable.mTexture;
+    mWantedTexture = texture->mGLName;
+    ++mPlannedSprites;
+    GraphicsSystem::Instance().mDrawnIds.push_back(renderable.mId);
+    if (fill.mRects.empty())
+    {
+        ++mHiddenSprites;
+        return;
+    }
+    if (!HasContext())
+        return;
+    if (texture->mGLName != mBoundTexture)
+    {
+        glBindTexture(GL_TEXTURE_2D, texture->mGLName);
+        mBoundTexture = texture->mGLName;
+    }
+    UseProgram(*renderable.mProgram, renderable.mColor);
+    const Vec2 span{cellEnd.x - cellStart.x, cellEnd.y - cellStart.y};
+    SpriteVertex quad[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        const Vec2& t = mQuad.mTexCoords[i];
+        quad[i] = {corners[i].x, corners[i].y, cellStart.x + t.x * span.x, cellStart.y + t.y * span.y};
+    }
+    glBindVertexArray(mVertexArray);
+    EnsureIndices(1);
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    // Each rectangle is the scissor on the same quad: the pixels inside it come out as the whole quad's would.
+    GLint box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    const bool blended = glIsEnabled(GL_BLEND);
+    bool blending = blended;
+    glEnable(GL_SCISSOR_TEST);
+    for (const FillRect& rect : fill.mRects)
+    {
+        int x0 = rect.mX, y0 = rect.mY, x1 = rect.mX + rect.mWidth, y1 = rect.mY + rect.mHeight;
+        if (scissored)
+        {
+            x0 = std::max(x0, box[0]);
+            y0 = std::max(y0, box[1]);
+            x1 = std::min(x1, box[0] + box[2]);
+            y1 = std::min(y1, box[1] + box[3]);
+        }
+        if (x0 >= x1 || y0 >= y1)
+            continue;
+        // An opaque texel under a tint of alpha 1 blends to itself.
+        const bool blend = blended && !rect.mOpaque;
+        if (blend != blending)
+        {
+            (blend ? glEnable : glDisable)(GL_BLEND);
+            blending = blend;
+        }
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mQuad.mIndices.size()), GL_UNSIGNED_INT, nullptr);
+        ++mDrawCalls;
+    }
+    if (blending != blended)
+        glEnable(GL_BLEND);
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (!scissored)
+        glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
 }

@@ -12,6 +12,10 @@
 // Without a GL context the runs are built and dropped, so the CPU cost and the
 // draw order (GraphicsSystem::mDrawnIds) are the same as with one.
 //
+// With a fill plan (FillPlan.h) made for the frame, a planned sprite is drawn
+// by itself, only its planned rectangles (or nothing), after a Flush; it
+// keeps its place in the draw order and in mDrawnIds.
+//
 // Usage: batch.Begin(camera, true, true);
 //        for (r : sorted) if (!batch.Add(*r)) { batch.Flush(); r->Draw(&camera); batch.AfterOwnDraw(*r); }
 //        batch.Flush();
@@ -19,6 +23,7 @@
 
 #include "Engine/Core/Matrix.h"
 #include "Engine/Core/Vector.h"
+#include "Engine/Graphics/FillPlan.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +66,13 @@ public:
     // After a renderable drew itself: takes over the texture binding it left.
     void AfterOwnDraw(const Graphics::Renderable& renderable);
 
+    // Fill planning for a frame seen in view: StartPlan, then per layer front to back a Begin
+    // and PlanSprite for each renderable from the last drawn to the first; EndPlan after the draw (the plan's counts stay until the next StartPlan).
+    void StartPlan(const ViewRect& view);
+    void PlanSprite(const Graphics::Renderable& renderable);
+    void EndPlan();
+    const FillPlan& Plan() const { return mFillPlan; }
+
     // The corners of a sprite's quad in clip space, in quad vertex order; false when it
     // has nothing to be placed with. The same arithmetic as the vertex program's.
     bool ClipCorners(const Graphics::Renderable& renderable, Vec2 corners[4]) const;
@@ -69,7 +81,10 @@ public:
     size_t mDrawCalls = 0;
     size_t mBatchedSprites = 0;
     size_t mCulledSprites = 0;
-    void ResetCounters() { mDrawCalls = mBatchedSprites = mCulledSprites = 0; }
+    // Sprites drawn by their fill plan, and those of them that drew nothing.
+    size_t mPlannedSprites = 0;
+    size_t mHiddenSprites = 0;
+    void ResetCounters() { mDrawCalls = mBatchedSprites = mCulledSprites = mPlannedSprites = mHiddenSprites = 0; }
 
     // Whether every corner lies past one edge of the clip square: no pixel can be covered.
     static bool OutOfView(const Vec2 corners[4]);
@@ -77,6 +92,10 @@ public:
 private:
     void EnsureIndices(size_t quads);
     void UseProgram(const ShaderProgram& program, const Vec4& color);
+    // Whether the sprite would be queued: drawn by the batch and in view; its corners and cell.
+    bool Batchable(const Graphics::Renderable& renderable, Vec2 corners[4], Vec2& cellStart, Vec2& cellEnd) const;
+    void DrawPlanned(const Graphics::Renderable& renderable, const SpriteFill& fill, const Vec2 corners[4],
+                     const Vec2& cellStart, const Vec2& cellEnd);
 
     const Mesh& mQuad;
     bool mBatching = true;
@@ -98,6 +117,8 @@ private:
     unsigned int mVertexBuffer = 0;
     unsigned int mIndexBuffer = 0;
     size_t mIndexQuads = 0;
+    FillPlan mFillPlan;
+    bool mPlanned = false;
 };
 
 // Whether a linked program can draw batches: it has "mvp" and "Color", and either

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace Graphics
 {
@@ -75,36 +76,79 @@ std::string RefusalReason(FILE* file)
 }
 }
 
-bool Texture::Load(const char* path)
+void DecodedImage::FreePixels::operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+
+DecodedImage DecodeImageFile(const char* path)
 {
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
+    DecodedImage image;
     std::string why;
     if (FILE* file = OpenContentFile(path, &why))
     {
-        NoteFileRead(path);
-        if (const std::string reason = RefusalReason(file); !reason.empty())
-            serialization::ReportLoadProblem(std::string(path) + ": " + reason + ", not loaded");
-        else
+        image.mOpened = true;
+        image.mRefusal = RefusalReason(file);
+        if (image.mRefusal.empty())
         {
             int channels = 0;
-            pixels = stbi_load_from_file(file, &width, &height, &channels, 4);
+            image.mPixels.reset(stbi_load_from_file(file, &image.mWidth, &image.mHeight, &channels, 4));
+            // Here rather than at upload, so a worker thread does it.
+            FlipRowsInPlace(image.mPixels.get(), image.mWidth, image.mHeight);
+            image.mAlpha.Build(image.mPixels.get(), image.mWidth, image.mHeight);
         }
         std::fclose(file);
     }
     else if (!IsMissingFileError(why))
-        serialization::ReportLoadProblem(why + ", not loaded");
-    if (!pixels)
+    {
+        // Not a plain file, or too large: told on the main thread like any other refusal.
+        const std::string prefix = std::string(path) + ": ";
+        image.mRefusal = why.rfind(prefix, 0) == 0 ? why.substr(prefix.size()) : why;
+    }
+    return image;
+}
+
+bool ReadImageSize(const char* path, int& width, int& height)
+{
+    FILE* file = OpenContentFile(path);
+    if (!file)
+        return false;
+    int channels = 0;
+    const bool known = RefusalReason(file).empty() && stbi_info_from_file(file, &width, &height, &channels);
+    std::fclose(file);
+    return known;
+}
+
+bool Texture::Load(const char* path)
+{
+    DecodedImage image = DecodeImageFile(path);
+    return LoadDecoded(path, image);
+}
+
+bool Texture::LoadDecoded(const char* path, DecodedImage& image)
+{
+    if (image.mOpened)
+        NoteFileRead(path);
+    if (!image.mRefusal.empty())
+        serialization::ReportLoadProblem(std::string(path) + ": " + image.mRefusal + ", not loaded");
+    if (!image.mPixels)
     {
         LoadPixels(nullptr, 0, 0);
         return false;
     }
-    LoadPixels(pixels, width, height);
-    stbi_image_free(pixels);
+    UploadRows(image.mPixels.get(), image.mWidth, image.mHeight);
+    mAlpha = std::move(image.mAlpha);
+    image.mPixels.reset();
     return true;
 }
 
 void Texture::LoadPixels(unsigned char* pixels, int width, int height)
+{
+    if (pixels)
+        FlipRowsInPlace(pixels, width, height);
+    UploadRows(pixels, width, height);
+    if (pixels)
+        mAlpha.Build(pixels, width, height);
+}
+
+void Texture::UploadRows(const unsigned char* pixels, int width, int height)
 {
     const bool hasContext = GraphicsSystem::Instance().mHasContext;
     if (mGLName)
@@ -113,11 +157,11 @@ void Texture::LoadPixels(unsigned char* pixels, int width, int height)
             glDeleteTextures(1, &mGLName);
         mGLName = 0;
     }
+    mAlpha.Clear();
     if (!pixels)
         return;
     mWidth = width;
     mHeight = height;
-    FlipRowsInPlace(pixels, mWidth, mHeight);
     if (hasContext)
     {
         glGenTextures(1, &mGLName);

@@ -1,7 +1,12 @@
 #include "Engine/Levels/LevelManager.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/ScreenNotes.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Levels/Collectibles.h"
+#include "Engine/Levels/JsonCheck.h"
+#include "Engine/Levels/LevelTextures.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Platform/MessageBox.h"
@@ -27,6 +32,15 @@ bool LevelManager::ReloadCurrentLevel()
 {
     if (!mCurrentLevel || mCurrentDirectory.empty())
         return false;
+    // Freeing the level first would leave the part of the file before the mistake.
+    const JsonProblem problem = CheckJsonFile(mCurrentLevel->mName, mCurrentDirectory);
+    if (problem.mFound)
+    {
+        const std::string text = "Level not reloaded: " + problem.Describe();
+        LogMessage(text);
+        ShowScreenNote(ScreenNoteKind::Error, text, 0.0);
+        return false;
+    }
     RequestLevelChange(mCurrentLevel->mName, mCurrentDirectory);
     return true;
 }
@@ -37,6 +51,10 @@ void LevelManager::ProcessLevelChange()
         gLevelJustChanged = false;
     else if (mCurrentLevel)
     {
+        ClearScreenNotes(ScreenNoteKind::Error);
+        // Decoding starts now and runs while the old level is freed and the new one parsed.
+        if (!gLegacyLoading)
+            PrefetchTextures(TexturesNamedByLevel(mNextDirectory + mNextName));
         mCurrentLevel->Free();
         if (mCurrentLevel->mName != mNextName)
             mCurrentLevel->Unload();
@@ -52,6 +70,7 @@ void LevelManager::ProcessLevelChange()
             MessageBoxBatch boxes;
             mCurrentLevel->Load(name, directory);
         }
+        FinishTexturePrefetch();
         mCurrentDirectory = directory;
         gLevelCollectibleTotal = gLiveCollectibles;
         gGameCollectibleTotal += gLiveCollectibles;

@@ -7,7 +7,10 @@
 // the requested file. A request made while a level loads is lost.
 // gLevelJustChanged is true during the frame after a change.
 // ReloadCurrentLevel asks for the running level's own file again (F5 while
-// designing): everything is freed and read from disk anew.
+// designing): everything is freed and read from disk anew. A file that no
+// longer parses (or is gone) is not loaded: the running level goes on, and
+// the mistake (file, line, column) goes to the log and stays on screen until
+// the next level change (ScreenNotes.h).
 //
 // Usage: RequestLevelChange("menu tesk.level", "Data/Levels/");
 #pragma once
@@ -30,7 +33,8 @@ public:
     Level* AddLevel(const std::string& key, std::unique_ptr<Level> level);
     void RequestLevelChange(const std::string& fileName, const std::string& directory);
     void ProcessLevelChange();
-    // A change to the file the current level was loaded from; false when none was.
+    // A change to the file the current level was loaded from; false when none
+    // was, or when that file does not parse.
     bool ReloadCurrentLevel();
 
     std::map<std::string, std::unique_ptr<Level>> mLevels;

@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include <sys/prctl.h>
+#include <time.h>
+
 namespace
 {
 Clock* gCurrentClock = nullptr;
@@ -15,11 +18,31 @@ uint64_t SteadyClock::Counter()
 
 uint64_t SteadyClock::Frequency() { return 1'000'000'000ull; }
 
+void SteadyClock::Sleep(double seconds)
+{
+    // Linux wakes a sleeper up to 50 us late by default to batch timers; the frame wait wants its time.
+    static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+    (void)slackSet;
+    if (!(seconds > 0.0))
+        return;
+    const auto nanoseconds = static_cast<long long>(seconds * 1e9);
+    timespec wait{static_cast<time_t>(nanoseconds / 1'000'000'000), static_cast<long>(nanoseconds % 1'000'000'000)};
+    nanosleep(&wait, nullptr);
+}
+
 uint64_t ManualClock::Counter()
 {
     const uint64_t value = mTicks;
     mTicks += mTicksPerRead;
+    ++mReads;
     return value;
+}
+
+void ManualClock::Sleep(double seconds)
+{
+    ++mSleeps;
+    if (seconds > 0.0)
+        Advance(seconds + mOversleep);
 }
 
 void ManualClock::Advance(double seconds)

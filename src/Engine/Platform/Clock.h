@@ -16,6 +16,8 @@ public:
     virtual uint64_t Counter() = 0;
     // Ticks per second; asked on every conversion, as a counter may change rate.
     virtual uint64_t Frequency() = 0;
+    // Gives the core away for about that long (the OS may wake the thread late).
+    virtual void Sleep(double seconds) = 0;
 };
 
 class SteadyClock : public Clock
@@ -23,10 +25,12 @@ class SteadyClock : public Clock
 public:
     uint64_t Counter() override;
     uint64_t Frequency() override;
+    void Sleep(double seconds) override;
 };
 
 // A counter that moves only when told, plus mTicksPerRead on every read so that
-// a busy-wait on it always ends.
+// a busy-wait on it always ends. Sleep moves it by the time asked plus
+// mOversleep, the lateness of a scheduler's wake-up.
 class ManualClock : public Clock
 {
 public:
@@ -35,11 +39,15 @@ public:
 
     uint64_t Counter() override;
     uint64_t Frequency() override { return mFrequency; }
+    void Sleep(double seconds) override;
     void Advance(double seconds);
 
     uint64_t mTicks = 0;
     uint64_t mFrequency;
     uint64_t mTicksPerRead;
+    double mOversleep = 0.0;
+    uint64_t mReads = 0;
+    int mSleeps = 0;
 };
 
 Clock& GetClock();

@@ -1,10 +1,11 @@
 #include "Engine/Platform/MessageBox.h"
 
-#include "Engine/Platform/DebugOutput.h"
+#include "Engine/Core/Log.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -59,14 +60,28 @@ void SdlMessageBoxes::Show(const std::string& text, const std::string& caption, 
     default: flags = SDL_MESSAGEBOX_INFORMATION; break;
     }
     if (SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr) != 0)
-        DebugOutput(caption + ": " + text);
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+void SdlMessageBoxes::ShowFatal(const std::string& text, const std::string& caption)
+{
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    std::fflush(stderr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
 }
 
 void ShowMessageBox(const std::string& text, const std::string& caption, MessageBoxIcon icon)
 {
     if (gBatchDepth > 0)
         return Hold(text, caption, icon);
+    LogMessage(caption + ": " + text);
     (gBackend ? *gBackend : DefaultRecorder()).Show(text, caption, icon);
+}
+
+void ShowFatalMessage(const std::string& text)
+{
+    LogMessage(kFatalCaption + ": " + text);
+    (gBackend ? *gBackend : DefaultRecorder()).ShowFatal(text, kFatalCaption);
 }
 
 MessageBoxBatch::MessageBoxBatch() { ++gBatchDepth; }

@@ -5,6 +5,11 @@
 // The back-end is chosen by the program: the game installs SdlMessageBoxes; by
 // default boxes are only recorded, so tests and headless runs never block.
 // SetMessageBoxBackend does not take ownership; nullptr restores the recorder.
+// Every box is also a line of the log ("caption: text").
+//
+// ShowFatalMessage is for a failure the program cannot run past (no display,
+// no OpenGL 3.3 core context): the one message on standard error, in the log
+// and, where a display can show one, in a box; the caller then exits.
 //
 // Usage: ShowMessageBox("Error creating window", "ERROR!", MessageBoxIcon::Error);
 //        GetRecordedMessageBoxes().back().mCaption
@@ -33,6 +38,11 @@ class MessageBoxBackend
 public:
     virtual ~MessageBoxBackend() = default;
     virtual void Show(const std::string& text, const std::string& caption, MessageBoxIcon icon) = 0;
+    // Must reach standard error too; by default the box is all there is.
+    virtual void ShowFatal(const std::string& text, const std::string& caption)
+    {
+        Show(text, caption, MessageBoxIcon::Error);
+    }
 };
 
 class RecordingMessageBoxes : public MessageBoxBackend
@@ -47,9 +57,14 @@ class SdlMessageBoxes : public MessageBoxBackend
 {
 public:
     void Show(const std::string& text, const std::string& caption, MessageBoxIcon icon) override;
+    // Standard error first, then a box if one can be shown; nothing more when it cannot.
+    void ShowFatal(const std::string& text, const std::string& caption) override;
 };
 
+inline const std::string kFatalCaption = "Quib cannot start";
+
 void ShowMessageBox(const std::string& text, const std::string& caption, MessageBoxIcon icon);
+void ShowFatalMessage(const std::string& text);
 void SetMessageBoxBackend(MessageBoxBackend* backend);
 
 // While one is alive, boxes are held back and gathered by caption; when the

@@ -7,8 +7,30 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace
 {
+bool Set(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// SDL falls back to its offscreen driver when no window system answers: the
+// game would then run where nobody can see it. A driver asked for by name is
+// the player's choice.
+bool NoWindowSystem()
+{
+    if (Set("SDL_VIDEODRIVER") || Set("SDL_VIDEO_DRIVER"))
+        return false;
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return !Set("DISPLAY") && !Set("WAYLAND_DISPLAY");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
 // Left, top, right, bottom border sizes; zero when the window manager has none.
 void BorderSizes(SDL_Window* handle, int& left, int& top, int& right, int& bottom)
 {
@@ -18,15 +40,28 @@ void BorderSizes(SDL_Window* handle, int& left, int& top, int& right, int& botto
 }
 }
 
-void CreateAppWindow(float clientWidth, float clientHeight)
+bool CreateAppWindow(float clientWidth, float clientHeight)
 {
     Application& app = Application::Instance();
     app.mRunning = true;
     app.mClientWidth = clientWidth;
     app.mClientHeight = clientHeight;
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        ShowMessageBox("Call to RegisterClassEx Failed", "VK507", MessageBoxIcon::None);
+    // Asked before SDL probes, whose Wayland probe prints its own complaint.
+    const bool noDisplay = NoWindowSystem();
+    if (noDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || NoWindowSystem())
+    {
+        app.mRunning = false;
+        const char* display = std::getenv(Set("WAYLAND_DISPLAY") ? "WAYLAND_DISPLAY" : "DISPLAY");
+        const std::string why =
+            noDisplay ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
+                      : (SDL_WasInit(SDL_INIT_VIDEO) ? std::string("nothing answers at ") + (display ? display : "")
+                                                     : std::string("SDL: ") + SDL_GetError());
+        ShowFatalMessage("no display to open a window on (" + why +
+                         "). Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY.");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
     // Mappings must be known before the subsystem opens the controllers.
     LoadGamepadMappings(kGamepadMappingsFile);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -52,14 +87,17 @@ void CreateAppWindow(float clientWidth, float clientHeight)
                                        static_cast<int>(clientHeight),
                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!window->mHandle)
-        ShowMessageBox("Error creating window", "ERROR!", MessageBoxIcon::None);
-    else
     {
-        SetGameCursor();
-        window->MakeFullscreen();
-        SDL_ShowWindow(window->mHandle);
+        app.mRunning = false;
+        ShowFatalMessage(std::string("the window could not be created with OpenGL (SDL: ") + SDL_GetError() + ").");
+        delete window;
+        return false;
     }
+    SetGameCursor();
+    window->MakeFullscreen();
+    SDL_ShowWindow(window->mHandle);
     app.mWindow = window;
+    return true;
 }
 
 void QuitApplication() { Application::Instance().mRunning = false; }

@@ -3,8 +3,8 @@
 // then borderless over its display) and stores it in the Application record,
 // which owns it for the rest of the run.
 //
-// Failures show the message boxes of the original platform layer and the run
-// continues without a window (headless drawing).
+// Without a display or a window there is nothing to play in: the failure is
+// one message naming what is missing (ShowFatalMessage) and the caller stops.
 //
 // Usage: CreateAppWindow(1280, 720); Application::Instance().mWindow->ToggleBorder();
 #pragma once
@@ -35,7 +35,8 @@ public:
 };
 
 // Starts SDL video and, after loading the controller mappings, the game
-// controllers; creates and shows the window, sets the cursor.
-void CreateAppWindow(float clientWidth, float clientHeight);
+// controllers; creates and shows the window, sets the cursor. False after the
+// fatal message when there is no display or no window.
+bool CreateAppWindow(float clientWidth, float clientHeight);
 // The close button: ends the frame loop after this frame.
 void QuitApplication();

@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/SoundSystem.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Settings.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Platform/Window.h"
@@ -47,6 +48,7 @@ void FScreenButton::OnClick()
     app.mClientWidth = window->mWidth;
     app.mClientHeight = window->mHeight;
     GraphicsSystem::Instance().RefreshCameras();
+    UserSettings::Instance().RememberWindowMode(WindowMode::FullScreen);
 }
 
 WindowedButton::WindowedButton()
@@ -59,7 +61,10 @@ WindowedButton::WindowedButton()
 void WindowedButton::OnClick()
 {
     if (Window* window = Application::Instance().mWindow)
+    {
         window->ToggleBorder();
+        UserSettings::Instance().RememberWindowMode(CurrentWindowMode(*window));
+    }
 }
 
 ResolutionButton::ResolutionButton()
@@ -79,8 +84,9 @@ void ResolutionButton::OnClick()
     case 1: window->SetSize(1366.0f, 768.0f); break;
     case 2: window->SetSize(1280.0f, 720.0f); break;
     case 3: window->SetSize(800.0f, 600.0f); break;
-    default: break;
+    default: return;
     }
+    UserSettings::Instance().RememberSize(static_cast<int>(window->mWidth), static_cast<int>(window->mHeight));
 }
 
 VolumeButton::VolumeButton()
@@ -90,4 +96,9 @@ VolumeButton::VolumeButton()
     UseMenuColors(*this);
 }
 
-void VolumeButton::OnClick() { gMasterVolume += volumeChange; }
+void VolumeButton::OnClick()
+{
+    gMasterVolume += volumeChange;
+    // The sound system clamps at its next update; the file holds the clamped value now.
+    UserSettings::Instance().RememberVolume(gMasterVolume);
+}

@@ -67,6 +67,14 @@ constexpr M kMainPage[] = {M::PauseMenu,      M::ContinueButton, M::ExitButton, 
                            M::ControlsButton, M::CreditsObject,  M::OutObject};
 }
 
+std::vector<std::string> PauseComponent::Textures()
+{
+    std::vector<std::string> textures{kAskMainMenu, kAskCredits, kAskQuit};
+    for (const MenuObjectRow& row : kRows)
+        textures.emplace_back(row.mTexture);
+    return textures;
+}
+
 PauseComponent::PauseComponent()
 {
     m_name = "PauseComponent";

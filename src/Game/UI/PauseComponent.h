@@ -17,6 +17,7 @@
 #include "Engine/Serialization/PropertyList.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 class Button;
@@ -69,6 +70,8 @@ public:
     // The live menu object, or null.
     GameObject* GetMenuObject(MenuObject which) const;
     static const char* MenuObjectName(MenuObject which);
+    // Every image the menu's pages show, so a level can decode them with its own.
+    static std::vector<std::string> Textures();
 
     std::vector<ObjectRef> m_PauseCogPaths;
     std::vector<Vec2> m_offsets;

@@ -403,14 +403,13 @@ class SoundInTheEngineTest : public RecordingAudioFixture
 {
 };
 
-TEST_F(SoundInTheEngineTest, StartUpRestartsTheSystemAndEveryFrameUpdatesItEvenPausedOrMinimised)
+TEST_F(SoundInTheEngineTest, StartUpStartsTheSystemOnceAndEveryFrameUpdatesItEvenPausedOrMinimised)
 {
     StartHeadless();
-    // Start-up starts it once, the resource rescan releases that one and starts another.
-    ASSERT_EQ(mFakes.size(), 2u);
-    EXPECT_TRUE(mFakes[0]->mReleased);
-    EXPECT_FALSE(mFakes[1]->mReleased);
-    EXPECT_EQ(mFakes[1]->mInitChannels, 100);
+    // The resource rescan starts it; start-up does not start one of its own first.
+    ASSERT_EQ(mFakes.size(), 1u);
+    EXPECT_FALSE(mFakes[0]->mReleased);
+    EXPECT_EQ(mFakes[0]->mInitChannels, 100);
     EXPECT_EQ(SoundSystem::Instance().mFreeVoices.size(), 100u);
 
     int before = mAudio->mUpdates;

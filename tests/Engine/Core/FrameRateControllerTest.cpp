@@ -126,4 +126,71 @@ TEST_F(FrameRateControllerTest, AForgottenFrameIsOneStepAndDropsTheBacklog)
     frc.mDt = 0.025;
     EXPECT_EQ(frc.TakeSimulationSteps(), 2);
 }
+
+struct WaitCase
+{
+    const char* what;
+    FRC::FrameWait wait;
+    // How late the clock's sleeps wake up.
+    double oversleep;
+    // Clock reads per frame of the wait at most (each read is 1 us here), from the third frame on.
+    uint64_t maxReads;
+    int minSleeps;
+};
+
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.what; }
+
+class FrameWaitTest : public FrameRateControllerTest, public ::testing::WithParamInterface<WaitCase>
+{
+};
+
+TEST_P(FrameWaitTest, KeepsTheSixtiethAndSpinsOnlyTheMargin)
+{
+    FRC::FrameRateController& frc = FRC::FrameRateController::Instance();
+    frc.Initialize();
+    frc.mWait = GetParam().wait;
+    mClock.mOversleep = GetParam().oversleep;
+    frc.StartFrame();
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        mClock.Advance(0.004);
+        const uint64_t readsBefore = mClock.mReads;
+        frc.EndFrame();
+        const uint64_t reads = mClock.mReads - readsBefore;
+        frc.StartFrame();
+        // The first frames may wake late while the margin learns the lateness.
+        if (frame < 2)
+            continue;
+        EXPECT_NEAR(frc.mDt, 1.0 / 60.0, 1e-5) << "frame " << frame;
+        EXPECT_GE(frc.mDt, 1.0 / 60.0);
+        EXPECT_LE(reads, GetParam().maxReads) << "frame " << frame;
+    }
+    EXPECT_GE(mClock.mSleeps, GetParam().minSleeps);
+    frc.mWait = FRC::FrameWait::SleepThenSpin;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, FrameWaitTest,
+    ::testing::Values(
+        // 12.7 ms of wait: the busy-wait reads the counter all the way.
+        WaitCase{"busy-wait", FRC::FrameWait::BusyWait, 0.0, 13000, 0},
+        // The shortest margin left: half a millisecond of spinning.
+        WaitCase{"sleep, prompt wake-ups", FRC::FrameWait::SleepThenSpin, 0.0, 600, 100},
+        WaitCase{"sleep, wake-ups 1 ms late", FRC::FrameWait::SleepThenSpin, 0.001, 800, 10},
+        // Later than the first margin: the first frame is late, then the margin grows past it and
+        // the last millisecond's sleep may end anywhere within it.
+        WaitCase{"sleep, wake-ups 2.5 ms late", FRC::FrameWait::SleepThenSpin, 0.0025, 4000, 10}));
+
+TEST_F(FrameRateControllerTest, AFrameLongerThanTheSixtiethNeitherSleepsNorSpins)
+{
+    FRC::FrameRateController& frc = FRC::FrameRateController::Instance();
+    frc.Initialize();
+    frc.StartFrame();
+    mClock.Advance(0.03);
+    const uint64_t readsBefore = mClock.mReads;
+    frc.EndFrame();
+    EXPECT_EQ(mClock.mSleeps, 0);
+    EXPECT_LE(mClock.mReads - readsBefore, 3u);
+    EXPECT_NEAR(frc.mDt, 0.03, 1e-5);
+}
 }

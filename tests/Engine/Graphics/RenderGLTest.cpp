@@ -206,7 +206,7 @@ TEST_F(ShaderGLTest, CompileAndLinkFailuresShowTheirBoxesAndDrawingGoesOn)
     }
 }
 
-TEST_F(ShaderGLTest, AMissingUniformIsReportedOnStandardOutputEveryDraw)
+TEST_F(ShaderGLTest, AMissingUniformIsReportedOnStandardOutputOnceForTheProgram)
 {
     Shader vertex("./Shader/Lines.vs", Shader::kVertex);
     vertex.ReadSource();
@@ -220,12 +220,13 @@ TEST_F(ShaderGLTest, AMissingUniformIsReportedOnStandardOutputEveryDraw)
     ::testing::internal::CaptureStdout();
     SetColorUniform(&program, white);
     SetColorUniform(&program, white);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "UniformColornot found\nUniformColornot found\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "UniformColornot found\n") << "not once a draw";
 }
 
 // A sprite and an animation drawn with a program that has none of the uniforms they set:
-// each draw names every one it missed, in the order it looks them up.
-TEST_F(ShaderGLTest, SpritesReportEachMissingUniformEveryDrawAndGoOn)
+// the program's first draw that misses one names it, in the order they are looked up; no
+// later draw names it again, whoever draws.
+TEST_F(ShaderGLTest, SpritesReportEachMissingUniformOnceForTheProgramAndGoOn)
 {
     LoadFixtureLevel("none.level");
     Shader vertex("./Shader/bare.vs", Shader::kVertex);
@@ -250,12 +251,11 @@ TEST_F(ShaderGLTest, SpritesReportEachMissingUniformEveryDrawAndGoOn)
     ::testing::internal::CaptureStdout();
     sprite->Draw(camera);
     sprite->Draw(camera);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "Uniformmvpnot found.\nUniformColornot found\nUniformmvpnot found.\nUniformColornot found\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Uniformmvpnot found.\nUniformColornot found\n");
     ::testing::internal::CaptureStdout();
     anim->Draw(camera);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "UniformStartPosnot found\nUniformEndPosnot found\nUniformmvpnot found.\nUniformColornot found\n");
+    anim->Draw(camera);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "UniformStartPosnot found\nUniformEndPosnot found\n");
     EXPECT_EQ(GraphicsSystem::Instance().mDrawnIds.back(), anim->mId) << "drawing went on";
     while (glGetError() != GL_NO_ERROR)
     {

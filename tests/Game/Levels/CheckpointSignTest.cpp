@@ -18,7 +18,7 @@ class CheckpointSignTest : public PlaythroughFixture
 TEST_F(CheckpointSignTest, PlayerFallsPastEverySign)
 {
     int signs = 0;
-    for (const char* level : {"Tutorial.level", "Meadow.level", "Forest.level"})
+    for (const char* level : {"Tutorial.level", "Meadow.level", "Grove.level", "Forest.level"})
     {
         StartLevel(level, "Data/Levels/");
         std::vector<GameObject*> checkpoints;

@@ -61,7 +61,7 @@ class FishPondTest : public PlaythroughFixture
 TEST_F(FishPondTest, FishStayInTheirPonds)
 {
     int fish = 0;
-    for (const char* level : {"Tutorial.level", "Meadow.level", "Forest.level"})
+    for (const char* level : {"Tutorial.level", "Meadow.level", "Grove.level", "Forest.level"})
     {
         StartLevel(level, "Data/Levels/");
         std::vector<Box> water;

@@ -70,7 +70,7 @@ TEST_P(JumpFeelTest, JumpClearsOneAndAHalfBodiesAndARunUpThreeWidths)
     EXPECT_NEAR((landing - takeoff) / kBodyWidth, 3.0f, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayLevels, JumpFeelTest, ::testing::Values("Tutorial.level", "Meadow.level", "Forest.level"),
+INSTANTIATE_TEST_SUITE_P(PlayLevels, JumpFeelTest, ::testing::Values("Tutorial.level", "Meadow.level", "Grove.level", "Forest.level"),
                          [](const auto& info) {
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));

@@ -13,7 +13,7 @@ TEST_F(MeadowFramesGLTest, RecordedRunAndDeathsShowWhatThePlayerMustSee)
 {
     const PlaythroughReport report = PlayWatched("Meadow.level", "meadow.play");
     ASSERT_EQ(report.mError, "");
-    EXPECT_EQ(report.mNextLevel, "Forest.level") << report.Trace();
+    EXPECT_EQ(report.mNextLevel, "Grove.level") << report.Trace();
     EXPECT_EQ(report.mCollected, 5) << report.Trace();
     EXPECT_EQ(Count(FrameMoment::Checkpoint), 4) << Moments();
     EXPECT_EQ(Count(FrameMoment::Switch), 3) << Moments();

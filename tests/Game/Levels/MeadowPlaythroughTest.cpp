@@ -21,12 +21,12 @@ class MeadowPlaythroughTest : public PlaythroughFixture
 // The recorded run crosses the pond by propulsion, flips a lever through the
 // pipe, shuts the steam off, passes both sheep unseen and drops through the
 // trap door, catching every fly on the way.
-TEST_F(MeadowPlaythroughTest, RecordedRunReachesTheForestWithEveryFly)
+TEST_F(MeadowPlaythroughTest, RecordedRunReachesTheGroveWithEveryFly)
 {
     const PlaythroughReport report = PlayLevel("Meadow.level", "meadow.play");
     ASSERT_EQ(report.mError, "");
     EXPECT_TRUE(report.mLevelChangeRequested) << report.Trace();
-    EXPECT_EQ(report.mNextLevel, "Forest.level");
+    EXPECT_EQ(report.mNextLevel, "Grove.level");
     EXPECT_EQ(report.mLevelTotal, 5);
     EXPECT_EQ(report.mCollected, 5) << report.Trace();
     EXPECT_EQ(report.mHudCount, 5);

@@ -11,7 +11,7 @@
 
 namespace
 {
-const char* const kPlayLevels[] = {"Tutorial.level", "Meadow.level", "Forest.level"};
+const char* const kPlayLevels[] = {"Tutorial.level", "Meadow.level", "Grove.level", "Forest.level"};
 const char* const kMenuLevels[] = {"OrvantaLogo.level", "menu tesk.level", "AAMenu.level", "credits.level"};
 const char* const kTestTypes[] = {"class Test", "class TestPatherino"};
 // Types that belong to the screens around the play: in a play level the logo

@@ -251,7 +251,7 @@ TEST_P(ZoomBackdropTest, EveryParallaxLayerCoversTheViewEverywhereTheCameraGoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayLevels, ZoomBackdropTest,
-                         ::testing::Values("Tutorial.level", "Meadow.level", "Forest.level"),
+                         ::testing::Values("Tutorial.level", "Meadow.level", "Grove.level", "Forest.level"),
                          [](const auto& info) {
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));

@@ -82,12 +82,12 @@ void AnimComp::Draw(Camera* camera)
             CellCorners(start, end);
             const int startLocation = mProgram->UniformLocation("StartPos");
             if (startLocation == -1)
-                ReportMissingUniform("StartPos");
+                ReportMissingUniform(mProgram, "StartPos");
             else
                 glUniform2f(startLocation, start.x, start.y);
             const int endLocation = mProgram->UniformLocation("EndPos");
             if (endLocation == -1)
-                ReportMissingUniform("EndPos");
+                ReportMissingUniform(mProgram, "EndPos");
             else
                 glUniform2f(endLocation, end.x, end.y);
         }

@@ -100,7 +100,7 @@ void Renderable::Draw(Camera* camera)
         glUseProgram(mProgram->mGLName);
         const int location = mProgram->UniformLocation("mvp");
         if (location == -1)
-            ReportMissingUniform("mvp", ".");
+            ReportMissingUniform(mProgram, "mvp", ".");
         else
             glUniformMatrix4fv(location, 1, GL_FALSE, mvp.m);
         const float color[4] = {mColor.x, mColor.y, mColor.z, mColor.w};
