@@ -102,7 +102,7 @@ void ReportLoadProblem(const std::string& line)
 {
     ++gProblemCount;
     LastProblem() = line;
-    LogMessage(line);
+    // The debugger output also goes to the log.
     DebugOutput(line);
 }
 
