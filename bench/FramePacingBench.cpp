@@ -11,6 +11,7 @@
 //
 // Usage: build/bench/bench/quib_bench --benchmark_filter=FramePacing
 #include "Engine/Core/FrameRateController.h"
+#include "BenchClock.h"
 #include "Engine/Platform/Clock.h"
 
 #include <benchmark/benchmark.h>
@@ -24,20 +25,6 @@
 namespace
 {
 constexpr int kFrames = 600;
-
-double Seconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// The value at fraction q of a sorted list (nearest rank).
-double Percentile(const std::vector<double>& sorted, double q)
-{
-    const size_t rank = static_cast<size_t>(std::ceil(q * static_cast<double>(sorted.size())));
-    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
-}
 
 void BM_FramePacing(benchmark::State& state)
 {

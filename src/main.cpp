@@ -4,9 +4,11 @@
 // Usage: quib                 play
 //        quib --frames N      run N frames, print the level and its object count, quit
 //                             (message boxes go to standard error: nothing waits for a click)
+//        quib --level FILE    start at that level file (any path) instead of the logo
 //        quib --help | --version
 // The options are a table in Game/GameCommandLine.h.
 #include "Editor/DebugUi.h"
+#include "Editor/EditMode.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Globals.h"
@@ -22,6 +24,7 @@
 #include "Game/GameCommandLine.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -42,6 +45,10 @@ int main(int argc, char** argv)
     if (const int status = ReadGameCommandLine(argc, argv, line); status >= 0)
         return status;
     const long frameLimit = line.mFrames;
+    // The level's path is the caller's, so it is made absolute before the content directory becomes current.
+    std::error_code pathError;
+    const std::filesystem::path levelPath =
+        line.mLevel.empty() ? std::filesystem::path() : std::filesystem::absolute(line.mLevel, pathError);
     SetWorkingDirectoryToProgram();
     static SdlMessageBoxes windowBoxes;
     static StderrMessageBoxes textBoxes;
@@ -51,6 +58,12 @@ int main(int argc, char** argv)
     StartUpOptions options;
     options.hooks.registerAllComponents = &RegisterAllComponents;
     options.hooks.setUpDebugEditor = &SetUpDebugEditor;
+    options.hooks.levelEditorFrame = &LevelEditorFrame;
+    if (!levelPath.empty())
+    {
+        options.firstLevel = levelPath.filename().string();
+        options.firstLevelDirectory = levelPath.parent_path().string() + "/";
+    }
     options.userFiles = true;
     if (!StartUp(options))
         return 1;

@@ -10,6 +10,7 @@
 // so the process CPU is the frame loop's and the wait's own.
 //
 // Usage: xvfb-run -a -s "-screen 0 1280x720x24" quib_pacing [headless]   (from the repository root: Data/, Shader/)
+#include "../BenchClock.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/FrameRateController.h"
 #include "Engine/Graphics/GraphicsSystem.h"
@@ -30,19 +31,6 @@ namespace
 {
 constexpr int kFramesPerWait = 600;
 constexpr int kBlock = 50;
-
-double Seconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Percentile(const std::vector<double>& sorted, double q)
-{
-    const size_t rank = static_cast<size_t>(std::ceil(q * static_cast<double>(sorted.size())));
-    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
-}
 
 struct WaitRun
 {

@@ -5,6 +5,8 @@
 // Usage: LlvmpipeClock lp; FrameTimer t(lp); ... t.Mark(samples); Summary s = Summarise(samples);
 #pragma once
 
+#include "../BenchClock.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -20,13 +22,6 @@ struct FrameSample
     double mLlvmpipeCpu = 0.0;
     double mMainCpu = 0.0;
 };
-
-inline double Seconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // The CPU clocks of this process's llvmpipe threads, found once they exist.
 class LlvmpipeClock
@@ -99,15 +94,6 @@ struct Summary
     double mMedianMs = 0.0, mP99Ms = 0.0, mLpCpuMs = 0.0, mMainCpuMs = 0.0;
 };
 
-inline double Percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())));
-    return values[index];
-}
-
 inline Summary Summarise(const std::vector<FrameSample>& samples)
 {
     Summary s;
@@ -122,6 +108,7 @@ inline Summary Summarise(const std::vector<FrameSample>& samples)
         lp += f.mLlvmpipeCpu;
         main += f.mMainCpu;
     }
+    std::sort(walls.begin(), walls.end());
     s.mMedianMs = Percentile(walls, 0.5) * 1e3;
     s.mP99Ms = Percentile(walls, 0.99) * 1e3;
     s.mLpCpuMs = lp / static_cast<double>(samples.size()) * 1e3;

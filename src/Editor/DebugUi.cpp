@@ -1,6 +1,7 @@
 #include "Editor/DebugUi.h"
 
 #include "Editor/CheatWindow.h"
+#include "Editor/EditMode.h"
 #include "Editor/ScreenNoteOverlay.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Globals.h"
@@ -96,6 +97,8 @@ void FeedDebugUiInput(float dt)
     // Alt is stored at index 10 by TranslateKey.
     io.KeyAlt = input.IsPressed(10);
     io.KeySuper = false;
+    // Typed text for the level editor's fields (pumped this frame, read before the next update).
+    io.AddInputCharactersUTF8(input.mTypedText.c_str());
 }
 
 void DebugUiFrame()
@@ -109,6 +112,7 @@ void DebugUiFrame()
     ImGui::NewFrame();
     if (gShowDebugEditor && gDrawCheatWindow)
         gDrawCheatWindow();
+    DrawLevelEditor();
     DrawScreenNotes();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

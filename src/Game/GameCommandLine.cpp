@@ -3,6 +3,7 @@
 #include "Engine/Core/Version.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 std::vector<CommandLineOption> GameOptionTable(GameCommandLine& line)
@@ -25,6 +26,13 @@ std::vector<CommandLineOption> GameOptionTable(GameCommandLine& line)
              if (value.empty() || !end || *end != '\0' || frames < 1 || frames > kMaxFrames)
                  return "'" + value + "' is not a frame count from 1 to " + std::to_string(kMaxFrames);
              line.mFrames = frames;
+             return std::string();
+         }},
+        {"--level", "FILE", "start at this level file (any path) instead of the logo", [&line](const std::string& value) {
+             std::error_code error;
+             if (!std::filesystem::is_regular_file(value, error))
+                 return "no level file '" + value + "'";
+             line.mLevel = value;
              return std::string();
          }},
     };

@@ -9,6 +9,7 @@
 #include "Engine/Platform/CommandLine.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 struct GameCommandLine
@@ -17,6 +18,8 @@ struct GameCommandLine
     bool mVersion = false;
     // 0: play until the window closes.
     long mFrames = 0;
+    // The level file to start at (any path, as given); empty: the logo.
+    std::string mLevel;
 };
 
 constexpr long kMaxFrames = 1'000'000;

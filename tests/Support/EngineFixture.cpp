@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -111,4 +112,12 @@ std::string WriteTempFile(const std::string& fileName, const std::string& text)
     std::filesystem::create_directories(dir);
     std::ofstream(dir / fileName, std::ios::binary) << text;
     return dir.string() + "/";
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }

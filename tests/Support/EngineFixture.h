@@ -37,3 +37,5 @@ protected:
 std::string FixtureLevelDirectory();
 // Writes text to a fresh file under the test's temporary directory; returns its directory.
 std::string WriteTempFile(const std::string& fileName, const std::string& text);
+// The whole file as bytes; "" when it cannot be read.
+std::string ReadWholeFile(const std::string& path);

@@ -1,12 +1,19 @@
 // levelcheck: loads level and archetype files the way the game does
-// (headless), runs a few frames, and reports, with file, object name and ID,
-// everything a level designer should fix: JSON errors, unregistered component
-// types, property keys a component does not have, properties it has that the
-// file leaves out, values of the wrong type, texture, sound or archetype names
-// with no file in Data/, references to IDs no object has, unknown collision
+// (headless), runs a few frames, and reports, with file, line, column,
+// object name and ID, everything a level designer should fix: JSON errors,
+// duplicate object and component IDs, unregistered component types, property
+// keys a component does not have, properties it has that the file leaves
+// out, values of the wrong type, texture, sound or archetype names with no
+// file in Data/, level names of buttons and level changers with no level
+// file, references to IDs no object has (these file checks are
+// LevelProblems.h, which the level editor shows too), unknown collision
 // groups (their message box), and sprite sheets whose size does not divide
 // into their rows and columns; and objects a lever, a spawner or the pause
-// menu turns on that could never be seen (VisibilityCheck.h).
+// menu turns on that could never be seen (VisibilityCheck.h). Each file's
+// problems are printed in file order.
+//
+// Content names are looked up in the content directory (the one holding
+// Data/ that the program sits in or under), whatever the working directory.
 //
 // A type named with --awaiting (repeatable) is one whose class another branch
 // brings: its missing creator is a note, not a problem, so the gate stays
@@ -15,7 +22,9 @@
 //
 // Usage: levelcheck [--frames N] [--awaiting "class T"]... PATH...   (a PATH is a .level or .archetype file, or a directory of them)
 //        levelcheck --defaults              (prints every registered type with its default properties, as JSON)
-// Run it from the folder that holds Data/. Exits 1 when any file has a problem.
+//        levelcheck --help
+// Exits 1 when any file has a problem, 2 on a usage error (no PATH).
+#include "Editor/LevelProblems.h"
 #include "Engine/Audio/AudioBackend.h"
 #include "Engine/Audio/RecordingAudio.h"
 #include "Engine/Core/Engine.h"
@@ -29,6 +38,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/Clock.h"
 #include "Engine/Platform/MessageBox.h"
+#include "Engine/Platform/ProgramDirectory.h"
 #include "Engine/Serialization/LoadContext.h"
 #include "Engine/Serialization/ReferenceCollector.h"
 #include "Game/ComponentRegistry.h"
@@ -38,6 +48,8 @@
 #include <json/reader.h>
 
 #include <algorithm>
+#include <map>
+#include <regex>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,145 +62,82 @@
 
 namespace
 {
-using Problems = std::vector<std::string>;
-
-bool EndsWith(const std::string& text, const std::string& suffix)
-{
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
+using Problems = std::vector<LevelProblem>;
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::set<std::string> gAwaitedTypes;
 
-// How a problem names its object: by name and by ID, the two a designer searches the file for.
-std::string ObjectWhere(const std::string& name, uint64_t id)
-{
-    return "object " + Quoted(name) + " (ID " + std::to_string(id) + ")";
-}
-
-// The file as JSON, without the game's reporting (the load reports already).
-Json::Value ReadQuietly(const std::filesystem::path& file)
+std::string ReadText(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const std::string contents = text.str();
-    const Json::CharReaderBuilder builder = JsonReaderSettings();
-    Json::Value root;
-    std::string errors;
-    try
+    return text.str();
+}
+
+// Where each object node starts, by ID, so problems found on the live objects point into the file.
+class Places
+{
+public:
+    Places(const std::string& text, const Json::Value& root) : mText(text)
     {
-        std::unique_ptr<Json::CharReader>(builder.newCharReader())
-            ->parse(contents.data(), contents.data() + contents.size(), &root, &errors);
+        const Json::Value& objects = Member(root, "objects");
+        if (objects.isArray() || objects.isObject())
+            for (const Json::Value& node : objects)
+                Note(node);
+        else if (root.isObject())
+            Note(root);
     }
-    catch (const std::exception&)
+
+    // At the object the text names by "(ID n)"; at the file's start when it names none.
+    LevelProblem At(const std::string& text) const
     {
-    }
-    return root;
-}
-
-const Json::Value& Member(const Json::Value& value, const char* key)
-{
-    static const Json::Value null;
-    if (!value.isObject())
-        return null;
-    const Json::Value* found = value.find(key, key + std::char_traits<char>::length(key));
-    return found ? *found : null;
-}
-
-// The keys a component of this type reads, from a default-constructed one.
-std::set<std::string> PropertyKeys(const std::string& type)
-{
-    std::set<std::string> keys;
-    GetRecordedMessageBoxes().clear();
-    std::unique_ptr<Component> component = ComponentFactory::Instance().CreateComponent(type);
-    if (!component)
-        return keys;
-    Json::Value written;
-    component->ToJson(written);
-    for (const std::string& key : written.getMemberNames())
-        keys.insert(key);
-    return keys;
-}
-
-// Unknown and missing property keys of every component entry of one object node.
-void CheckObjectNode(const Json::Value& node, Problems& problems)
-{
-    const Json::Value& name = Member(node, "Name");
-    const Json::Value& id = Member(node, "ID");
-    const std::string where = ObjectWhere(name.isString() ? name.asString() : std::string(),
-                                          id.isUInt64() ? id.asUInt64() : 0);
-    const Json::Value& components = Member(node, "components");
-    if (!components.isArray() && !components.isObject())
-        return;
-    for (const Json::Value& entry : components)
-    {
-        const Json::Value& typeValue = Member(entry, "Type");
-        const std::string type = typeValue.isString() ? typeValue.asString() : std::string();
-        if (!ComponentFactory::Instance().IsRegistered(type))
+        LevelProblem problem;
+        problem.mText = text;
+        static const std::regex id("\\(ID ([0-9]+)\\)");
+        std::smatch match;
+        if (std::regex_search(text, match, id))
         {
-            // The load's message box names the type; this names the object that has it.
-            if (type.empty())
-                problems.push_back(where + ": a component entry has no \"Type\" name (the entry is skipped)");
-            else if (!gAwaitedTypes.count(type))
-                problems.push_back(where + ": no component type " + Quoted(type) + " is registered (the entry is skipped)");
-            continue;
+            const auto found = mStarts.find(std::stoull(match[1].str()));
+            if (found != mStarts.end())
+                LineAndColumn(mText, found->second, problem.mLine, problem.mColumn);
         }
-        const std::set<std::string> expected = PropertyKeys(type);
-        const Json::Value& data = Member(entry, "data");
-        std::set<std::string> present;
-        if (data.isObject())
-            for (const std::string& key : data.getMemberNames())
-                present.insert(key);
-        for (const std::string& key : present)
-            if (!expected.count(key))
-                problems.push_back(where + ", " + type + ": unknown property " + Quoted(key));
-        for (const std::string& key : expected)
-            if (!present.count(key))
-                problems.push_back(where + ", " + type + ": missing property " + Quoted(key) +
-                                   " (reads as zero, false or empty)");
+        return problem;
     }
-}
 
-// Every string property that names a content file must name one that exists.
-void CheckContentNames(const Json::Value& value, const std::string& where, Problems& problems)
-{
-    if (value.isString())
+private:
+    void Note(const Json::Value& node)
     {
-        const std::string name = value.asString();
-        const ResourceManager& resources = ResourceManager::Instance();
-        if (EndsWith(name, ".png") && !resources.HasTexture(name))
-            problems.push_back(where + ": no texture " + Quoted(name) + " in Data/Textures/");
-        else if (EndsWith(name, ".wav") && !resources.HasSound(name))
-            problems.push_back(where + ": no sound " + Quoted(name) + " in Data/Sounds/");
-        else if (EndsWith(name, ".archetype") && !resources.HasArchetype(name))
-            problems.push_back(where + ": no archetype " + Quoted(name) + " in Data/Archetypes/");
-        return;
+        const Json::Value& id = Member(node, "ID");
+        if (id.isUInt64())
+            mStarts.emplace(id.asUInt64(), node.getOffsetStart());
     }
-    if (value.isArray() || value.isObject())
-        for (const Json::Value& element : value)
-            CheckContentNames(element, where, problems);
+
+    const std::string& mText;
+    std::map<uint64_t, ptrdiff_t> mStarts;
+};
+
+// Components a file may name before their class exists (--awaiting) are not problems.
+void DropAwaitedTypes(Problems& problems)
+{
+    problems.erase(std::remove_if(problems.begin(), problems.end(),
+                                  [](const LevelProblem& p) {
+                                      for (const std::string& type : gAwaitedTypes)
+                                          if (p.mText.find("no component type " + Quoted(type)) != std::string::npos)
+                                              return true;
+                                      return false;
+                                  }),
+                   problems.end());
 }
 
-// Content names, references and sheet sizes of the live objects.
-void CheckLiveObjects(Problems& problems)
+// Sheet sizes of the live objects.
+void CheckLiveObjects(const Places& places, Problems& problems)
 {
-    const auto& objects = GameObjectManager::Instance().mObjects;
-    std::set<uint64_t> ids;
-    for (const auto& object : objects)
-        ids.insert(object->mId);
-    for (const auto& object : objects)
+    for (const auto& object : GameObjectManager::Instance().mObjects)
         for (const auto& component : object->mComponents)
         {
             const std::string where = ObjectWhere(object->mName, object->mId) + ", " + component->m_name;
-            Json::Value data;
-            serialization::ReferenceCollector references;
-            component->ToJson(data);
-            CheckContentNames(data, where, problems);
-            for (uint64_t id : references.mIds)
-                if (id != 0 && !ids.count(id))
-                    problems.push_back(where + ": refers to ID " + std::to_string(id) + ", which no object has");
             if (auto* anim = dynamic_cast<Graphics::AnimComp*>(component.get()))
             {
                 const Graphics::Texture* sheet = ResourceManager::Instance().HasTexture(anim->mAtlasName)
@@ -199,14 +148,14 @@ void CheckLiveObjects(Problems& problems)
                 const int rows = std::max(1, anim->CompRows);
                 const int columns = std::max(1, anim->CompColumns);
                 if (sheet->mWidth % columns != 0 || sheet->mHeight % rows != 0)
-                    problems.push_back(where + ": sheet " + Quoted(anim->mAtlasName) + " is " +
-                                       std::to_string(sheet->mWidth) + "x" + std::to_string(sheet->mHeight) +
-                                       ", which does not divide into " + std::to_string(rows) + " rows and " +
-                                       std::to_string(columns) + " columns");
+                    problems.push_back(places.At(where + ": sheet " + Quoted(anim->mAtlasName) + " is " +
+                                                 std::to_string(sheet->mWidth) + "x" + std::to_string(sheet->mHeight) +
+                                                 ", which does not divide into " + std::to_string(rows) +
+                                                 " rows and " + std::to_string(columns) + " columns"));
                 if (anim->CompSprites > rows * columns)
-                    problems.push_back(where + ": " + std::to_string(anim->CompSprites) + " frames but " +
-                                       Quoted(anim->mAtlasName) + " has " + std::to_string(rows * columns) +
-                                       " cells");
+                    problems.push_back(places.At(where + ": " + std::to_string(anim->CompSprites) + " frames but " +
+                                                 Quoted(anim->mAtlasName) + " has " + std::to_string(rows * columns) +
+                                                 " cells"));
             }
         }
 }
@@ -221,7 +170,7 @@ bool IsAwaitedCreator(const RecordedMessageBox& box)
     return false;
 }
 
-void CollectBoxes(const char* when, Problems& problems)
+void CollectBoxes(const char* when, const Places& places, Problems& problems)
 {
     for (const RecordedMessageBox& box : GetRecordedMessageBoxes())
     {
@@ -233,13 +182,16 @@ void CollectBoxes(const char* when, Problems& problems)
             std::printf("note: awaiting its class: %s\n", text.c_str());
             continue;
         }
-        problems.push_back(std::string(when) + box.mCaption + ": " + text);
+        problems.push_back(places.At(std::string(when) + box.mCaption + ": " + text));
     }
     GetRecordedMessageBoxes().clear();
 }
 
 Problems CheckLevel(const std::filesystem::path& file, int frames)
 {
+    const std::string text = ReadText(file);
+    const Json::Value root = ParseWithOffsets(text);
+    const Places places(text, root);
     Problems problems;
     GetRecordedMessageBoxes().clear();
     const int before = serialization::LoadProblemCount();
@@ -247,28 +199,30 @@ Problems CheckLevel(const std::filesystem::path& file, int frames)
     ProcessLevelChange();
     const int loadProblems = serialization::LoadProblemCount() - before;
     if (loadProblems > 0)
-        problems.push_back(std::to_string(loadProblems) + " load problem(s), listed above");
-    CollectBoxes("", problems);
+        problems.push_back(places.At(std::to_string(loadProblems) + " load problem(s), listed above"));
+    CollectBoxes("", places, problems);
 
-    const Json::Value root = ReadQuietly(file);
-    const Json::Value& objects = Member(root, "objects");
-    if (objects.isArray() || objects.isObject())
-        for (const Json::Value& node : objects)
-            CheckObjectNode(node, problems);
-    CheckLiveObjects(problems);
+    for (LevelProblem& problem : CheckLevelText(text))
+        problems.push_back(std::move(problem));
+    CheckLiveObjects(places, problems);
 
     for (int i = 0; i < frames; ++i)
         RunFrame();
-    CollectBoxes("while running: ", problems);
+    CollectBoxes("while running: ", places, problems);
     // Last: it switches things on and spawns.
     for (const std::string& problem : CheckTurnedOnObjectsVisible())
-        problems.push_back(problem);
-    CollectBoxes("while switching on: ", problems);
+        problems.push_back(places.At(problem));
+    CollectBoxes("while switching on: ", places, problems);
+    DropAwaitedTypes(problems);
+    SortByPlace(problems);
     return problems;
 }
 
 Problems CheckArchetype(const std::filesystem::path& file, int frames)
 {
+    const std::string text = ReadText(file);
+    const Json::Value root = ParseWithOffsets(text);
+    const Places places(text, root);
     Problems problems;
     // A fresh, empty level to instantiate into.
     RequestLevelChange("", "");
@@ -277,20 +231,22 @@ Problems CheckArchetype(const std::filesystem::path& file, int frames)
     const std::string name = file.filename().string();
     if (!ResourceManager::Instance().HasArchetype(name))
     {
-        problems.push_back("not in Data/Archetypes/, so the game never finds it");
+        problems.push_back(places.At("not in Data/Archetypes/, so the game never finds it"));
         return problems;
     }
     const int before = serialization::LoadProblemCount();
     InstantiateArchetype(name);
     const int loadProblems = serialization::LoadProblemCount() - before;
     if (loadProblems > 0)
-        problems.push_back(std::to_string(loadProblems) + " load problem(s), listed above");
-    CollectBoxes("", problems);
-    CheckObjectNode(ReadQuietly(file), problems);
-    CheckLiveObjects(problems);
+        problems.push_back(places.At(std::to_string(loadProblems) + " load problem(s), listed above"));
+    CollectBoxes("", places, problems);
+    CheckObjectNode(root, text, problems);
+    CheckLiveObjects(places, problems);
     for (int i = 0; i < frames; ++i)
         RunFrame();
-    CollectBoxes("while running: ", problems);
+    CollectBoxes("while running: ", places, problems);
+    DropAwaitedTypes(problems);
+    SortByPlace(problems);
     return problems;
 }
 
@@ -318,12 +274,53 @@ int PrintDefaults()
 }
 }
 
+namespace
+{
+const char* kUsage =
+    "usage: levelcheck [--frames N] [--awaiting \"class T\"]... PATH...\n"
+    "       levelcheck --defaults\n"
+    "Checks level (.level) and archetype (.archetype) files, or directories of them, the way the game\n"
+    "loads them, and prints each problem as FILE:LINE:COLUMN: object \"NAME\" (ID N): what is wrong.\n"
+    "  --frames N          frames to run each level (default 10)\n"
+    "  --awaiting \"class T\" a component type another branch brings: its missing creator is a note\n"
+    "  --defaults          print every registered type with its default properties, as JSON\n"
+    "Content (Data/) is found beside or above the program, whatever the working directory.\n"
+    "Exit status: 0 all clean, 1 a file has problems, 2 usage error.\n";
+
+// The directory holding Data/: where the game would look, else the nearest one above the program.
+std::filesystem::path ContentDirectory()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    const std::filesystem::path beside = ContentDirectoryFor(program);
+    if (std::filesystem::is_directory(beside / "Data" / "Levels", error))
+        return beside;
+    for (std::filesystem::path dir = program.parent_path(); !dir.empty() && dir != dir.root_path();
+         dir = dir.parent_path())
+        if (std::filesystem::is_directory(dir / "Data" / "Levels", error))
+            return dir;
+    return {};
+}
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))
+    {
+        std::printf("%s", kUsage);
+        return 0;
+    }
     if (argc == 2 && std::string(argv[1]) == "--defaults")
         return PrintDefaults();
     int frames = 10;
-    std::vector<std::filesystem::path> files;
+    struct Named
+    {
+        std::string mShown;
+        std::filesystem::path mPath;
+    };
+    std::vector<Named> files;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -337,17 +334,32 @@ int main(int argc, char** argv)
             gAwaitedTypes.insert(argv[++i]);
             continue;
         }
+        if (arg.size() > 1 && arg[0] == '-')
+        {
+            std::fprintf(stderr, "levelcheck: unknown option %s\n%s", arg.c_str(), kUsage);
+            return 2;
+        }
         std::error_code error;
         if (std::filesystem::is_directory(arg, error))
         {
             for (const auto& entry : std::filesystem::directory_iterator(arg, error))
                 if (IsContentFile(entry.path()))
-                    files.push_back(entry.path());
+                    files.push_back({entry.path().string(), std::filesystem::absolute(entry.path(), error)});
         }
         else
-            files.push_back(arg);
+            files.push_back({arg, std::filesystem::absolute(arg, error)});
     }
-    std::sort(files.begin(), files.end());
+    if (files.empty())
+    {
+        std::fprintf(stderr, "%s", kUsage);
+        return 2;
+    }
+    std::sort(files.begin(), files.end(), [](const Named& a, const Named& b) { return a.mShown < b.mShown; });
+    // The paths above are the caller's; content names are the game's, under its content directory.
+    const std::filesystem::path content = ContentDirectory();
+    std::error_code moved;
+    if (!content.empty())
+        std::filesystem::current_path(content, moved);
 
     // Frames run at once: every clock read moves 20 ms.
     static ManualClock clock(1'000'000, 20'000);
@@ -360,14 +372,16 @@ int main(int argc, char** argv)
             std::printf("note: %s is registered now; its --awaiting can go\n", type.c_str());
 
     int failing = 0;
-    for (const auto& file : files)
+    for (const Named& file : files)
     {
-        const Problems problems =
-            file.extension() == ".archetype" ? CheckArchetype(file, frames) : CheckLevel(file, frames);
-        std::printf("%s %s\n", problems.empty() ? "ok  " : "FAIL", file.string().c_str());
-        // Each line names its file, as a compiler's do, so an editor can jump to it.
-        for (const std::string& problem : problems)
-            std::printf("     %s: %s\n", file.string().c_str(), problem.c_str());
+        const Problems problems = file.mPath.extension() == ".archetype" ? CheckArchetype(file.mPath, frames)
+                                                                         : CheckLevel(file.mPath, frames);
+        std::printf("%s %s\n", problems.empty() ? "ok  " : "FAIL", file.mShown.c_str());
+        // Each line names its file and place, as a compiler's do, so an editor can jump to it.
+        for (const LevelProblem& problem : problems)
+            std::printf("     %s:%d:%d: %s\n", file.mShown.c_str(), problem.mLine, problem.mColumn,
+                        problem.mText.c_str());
+        std::fflush(stdout);
         failing += problems.empty() ? 0 : 1;
     }
     std::printf("%zu file(s) checked, %d with problems\n", files.size(), failing);

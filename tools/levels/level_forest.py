@@ -14,31 +14,16 @@ are in the tongue-free zone group, so flies may sit behind them.
 
 Usage: python3 tools/levels/level_forest.py Data/Levels
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from quiblevel import DEFAULTS, ZONE, Ref, anim, collider, comp, play_level, sprite, texture_size, transform  # noqa: E402
+from quiblevel import ZONE, from_archetype, Ref, anim, collider, comp, play_level, sprite, texture_size, transform  # noqa: E402
 
 G = 800
 W, H = 16400, 3200
-ARCHETYPES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Data", "Archetypes")
 
 
-def from_archetype(name, **overrides):
-    """The components of an archetype file, each merged onto the engine's
-    defaults; overrides maps a type key to the properties to change."""
-    with open(os.path.join(ARCHETYPES, name)) as f:
-        archetype = json.load(f)
-    components = []
-    for entry in archetype["components"]:
-        props = {k: v for k, v in entry.get("data", {}).items() if k in DEFAULTS[entry["Type"]]}
-        props.update(overrides.pop(entry["Type"], {}))
-        components.append(comp(entry["Type"], **props))
-    if overrides:
-        raise SystemExit("%s has no %s" % (name, ", ".join(overrides)))
-    return components
 
 
 lvl = play_level(W, H, "MUSIC LEVEL2.wav", start=(1450, G + 90), backdrop="forest")

@@ -18,34 +18,19 @@ The ground top is y 800 (the player's centre stands at 890). Five flies.
 
 Usage: python3 tools/levels/level_grove.py Data/Levels
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from quiblevel import (DEFAULTS, TOGGLE, ZONE, Ref, anim, collider, comp, play_level, sprite,  # noqa: E402
+from quiblevel import (from_archetype, TOGGLE, ZONE, Ref, anim, collider, comp, play_level, sprite,  # noqa: E402
                        texture_size, transform)
 
 G = 800
 W, H = 13200, 3000
-ARCHETYPES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Data", "Archetypes")
 # Switches that set their targets rather than flip them.
 OFF = {"isToggle": False, "setValue": False}
 
 
-def from_archetype(name, **overrides):
-    """The components of an archetype file merged onto the engine's defaults;
-    overrides maps a type key to the properties to change."""
-    with open(os.path.join(ARCHETYPES, name)) as f:
-        archetype = json.load(f)
-    components = []
-    for entry in archetype["components"]:
-        props = {k: v for k, v in entry.get("data", {}).items() if k in DEFAULTS[entry["Type"]]}
-        props.update(overrides.pop(entry["Type"], {}))
-        components.append(comp(entry["Type"], **props))
-    if overrides:
-        raise SystemExit("%s has no %s" % (name, ", ".join(overrides)))
-    return components
 
 
 def switch(name, x, y, targets, actions, **timer):

@@ -57,6 +57,24 @@ def comp(type_key, **props):
     return {"Type": type_key, "data": data}
 
 
+ARCHETYPES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Data", "Archetypes")
+
+
+def from_archetype(name, **overrides):
+    """The components of an archetype file, each merged onto the engine's
+    defaults; overrides maps a type key to the properties to change."""
+    with open(os.path.join(ARCHETYPES, name)) as f:
+        archetype = json.load(f)
+    components = []
+    for entry in archetype["components"]:
+        props = {k: v for k, v in entry.get("data", {}).items() if k in DEFAULTS[entry["Type"]]}
+        props.update(overrides.pop(entry["Type"], {}))
+        components.append(comp(entry["Type"], **props))
+    if overrides:
+        raise SystemExit("%s has no %s" % (name, ", ".join(overrides)))
+    return components
+
+
 def transform(x, y, w, h, z=1.0, angle=0.0, child=False):
     return comp("class Transform2D", mPosition=[x, y], mScale=[w, h], mZorder=z, mAngle=angle, mIsChild=child)
 
@@ -133,8 +151,33 @@ class Level:
 
     def save(self, path):
         with open(path, "w") as f:
-            json.dump(self.to_json(), f, indent=1)
+            json.dump(canonical(self.to_json()), f, indent=1)
             f.write("\n")
+
+
+# The key order the game's level editor saves in, so that a level saved there
+# and one made here differ only where their contents do.
+_LEADING_KEYS = {"root": ["objects"], "object": ["Name", "ID", "Mode", "components"],
+                 "component": ["Type", "data", "ID"]}
+
+
+def canonical(value, role="root"):
+    if isinstance(value, list):
+        child = {"objects": "object", "components": "component"}.get(role, "plain")
+        return [canonical(v, child) for v in value]
+    if not isinstance(value, dict):
+        return value
+    lead = [k for k in _LEADING_KEYS.get(role, []) if k in value]
+    keys = lead + sorted(k for k in value if k not in lead)
+    out = {}
+    for key in keys:
+        child = "plain"
+        if role == "root" and key == "objects":
+            child = "objects"
+        elif role == "object" and key == "components":
+            child = "components"
+        out[key] = canonical(value[key], child)
+    return out
 
 
 # Sizes in world units; one texture pixel is one world unit.

@@ -30,6 +30,8 @@
 
 namespace
 {
+bool (*gLevelEditorFrame)() = nullptr;
+
 // The first lines of a player's log: what a bug report needs to know.
 void OpenUserLog()
 {
@@ -64,8 +66,11 @@ void LogControllers()
 }
 }
 
+void SetLevelEditorHook(bool (*hook)()) { gLevelEditorFrame = hook; }
+
 bool StartUp(const StartUpOptions& options)
 {
+    gLevelEditorFrame = options.hooks.levelEditorFrame;
     if (options.userFiles)
     {
         OpenUserLog();
@@ -170,6 +175,15 @@ bool RunSimulationStep(bool lastStep)
     objects.RemoveDead();
     return false;
 }
+
+// A frame while the level editor holds the level: drawn, nothing simulated.
+void RunHeldStep()
+{
+    if (!gWindowMinimized)
+        GraphicsSystem::Instance().RenderFrame();
+    UpdateSound();
+    GraphicsSystem::Instance().RemoveDeadRenderables();
+}
 }
 
 bool RunFrame()
@@ -184,14 +198,18 @@ bool RunFrame()
     PollGamepads();
     input.Update();
     PumpWindowEvents();
-    if (levels.mCurrentLevel)
+    const bool held = gLevelEditorFrame && gLevelEditorFrame();
+    if (levels.mCurrentLevel && !held)
         levels.mCurrentLevel->Update();
     if (input.IsTriggered('T'))
         gShowDebugEditor = !gShowDebugEditor;
     HandleDesignerKeys();
-    for (int step = 1; !RunSimulationStep(step == steps); ++step)
-        // A press acts once per frame, however many steps the frame runs.
-        input.SpendTriggers();
+    if (held)
+        RunHeldStep();
+    else
+        for (int step = 1; !RunSimulationStep(step == steps); ++step)
+            // A press acts once per frame, however many steps the frame runs.
+            input.SpendTriggers();
     levels.ProcessLevelChange();
     // Loading took real time, not game time.
     if (gLevelJustChanged)

@@ -28,8 +28,8 @@
 // them alone. Without a display or an OpenGL 3.3 core context StartUp says so
 // once and returns false; the program then exits.
 //
-// The engine never includes game code: the program passes its component
-// registration and debug-window set-up as hooks.
+// The engine never includes game or editor code: the program passes its
+// component registration, debug-window set-up and level editor as hooks.
 //
 // Usage: StartUp(options); while (RunFrame()) {} ShutDown();
 #pragma once
@@ -40,6 +40,10 @@ struct GameHooks
 {
     void (*registerAllComponents)() = nullptr;
     void (*setUpDebugEditor)() = nullptr;
+    // Once a frame, after input: the level editor's turn. While it returns
+    // true the level is held: no level update, collision step, Update or
+    // LateUpdate runs; the frame is still drawn and dead objects still go.
+    bool (*levelEditorFrame)() = nullptr;
 };
 
 struct StartUpOptions
@@ -59,6 +63,8 @@ constexpr int kScreenshotKey = 123;
 
 // False when the window or its GL context cannot be had (after one message).
 bool StartUp(const StartUpOptions& options);
+// The levelEditorFrame hook on its own, for tests that start the engine in parts.
+void SetLevelEditorHook(bool (*hook)());
 bool RunFrame();
 // F5 and F12; part of RunFrame.
 void HandleDesignerKeys();

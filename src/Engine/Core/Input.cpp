@@ -96,6 +96,7 @@ bool Input::Initialize()
     std::memset(mPrevMouse, 0, sizeof(mPrevMouse));
     mWheel = 0.0f;
     mAnyKeyDown = false;
+    mTypedText.clear();
     gWheelMoved = false;
     std::memset(mPad, 0, sizeof(mPad));
     std::memset(mPrevPad, 0, sizeof(mPrevPad));
@@ -108,6 +109,7 @@ bool Input::Initialize()
 void Input::Update()
 {
     ++mUpdateCount;
+    mTypedText.clear();
     if (gWheelMoved)
         gWheelMoved = false;
     else
@@ -227,6 +229,9 @@ bool Input::HandleSdlEvent(const SDL_Event& event)
     }
     case SDL_MOUSEMOTION:
         mCursor = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+        return false;
+    case SDL_TEXTINPUT:
+        mTypedText += event.text.text;
         return false;
     default: return false;
     }

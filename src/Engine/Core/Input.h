@@ -36,6 +36,7 @@
 #include "Engine/Core/Vector.h"
 
 #include <cstdint>
+#include <string>
 
 union SDL_Event;
 
@@ -113,6 +114,8 @@ public:
     Vec2 mPadAim{0.0f, 0.0f};
     // Updates so far, for code that must act once per update.
     uint64_t mUpdateCount = 0;
+    // Text typed since the last update (UTF-8), for the debug UI's text fields.
+    std::string mTypedText;
     // What the events said, kept apart from the states the frame reads.
     RawButton mRawKeys[256];
     RawButton mRawMouse[3];

@@ -28,19 +28,42 @@ const char* KindOf(const Json::Value& value)
     default: return "a number";
     }
 }
+
+Json::Value gLoadedRoot;
+std::vector<WeakRef<GameObject>> gLoadedObjects;
+uint64_t gLoadCount = 0;
+bool gHasNextContents = false;
+Json::Value gNextContents;
 }
 
 const std::string& LevelLoadFailure() { return Failure(); }
 
+void SetNextLevelContents(Json::Value root)
+{
+    gNextContents = std::move(root);
+    gHasNextContents = true;
+}
+
+const Json::Value& LoadedLevelRoot() { return gLoadedRoot; }
+const std::vector<WeakRef<GameObject>>& LoadedLevelObjects() { return gLoadedObjects; }
+uint64_t LevelLoadCount() { return gLoadCount; }
+
 void LoadObjects(const std::string& fileName, const std::string& directory)
 {
+    ++gLoadCount;
+    gLoadedObjects.clear();
+    gLoadedRoot = Json::Value();
+    const bool given = gHasNextContents;
+    gHasNextContents = false;
     Failure().clear();
     // A level with no file name is an empty level (tools clear the scene with one), not a missing file.
-    if (fileName.empty())
+    if (fileName.empty() && !given)
         return;
     const std::string path = directory + fileName;
     const int problemsBefore = serialization::LoadProblemCount();
-    const Json::Value root = ReadJsonFile(fileName, directory);
+    gLoadedRoot = given ? std::move(gNextContents) : ReadJsonFile(fileName, directory);
+    gNextContents = Json::Value();
+    const Json::Value& root = gLoadedRoot;
     LoadScope file(LoadScope::File, path);
     const Json::Value& objects = serialization::Member(root, "objects");
     if (!objects.isArray() && !objects.isObject())
@@ -61,7 +84,9 @@ void LoadObjects(const std::string& fileName, const std::string& directory)
     {
         // FromJson reads (and reports) the name again; this is only the creation name.
         const Json::Value& name = serialization::Member(entry, "Name");
-        manager.CreateObject(name.isString() ? name.asString() : std::string(), false)->FromJson(entry);
+        GameObject* object = manager.CreateObject(name.isString() ? name.asString() : std::string(), false);
+        gLoadedObjects.emplace_back(object);
+        object->FromJson(entry);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Levels/Collectibles.h"
 #include "Engine/Levels/JsonCheck.h"
+#include "Engine/Levels/LevelLoader.h"
 #include "Engine/Levels/LevelTextures.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Physics/CollisionSystem.h"
@@ -43,6 +44,22 @@ bool LevelManager::ReloadCurrentLevel()
     }
     RequestLevelChange(mCurrentLevel->mName, mCurrentDirectory);
     return true;
+}
+
+void LevelManager::RebuildCurrentLevel(Json::Value root)
+{
+    if (!mCurrentLevel)
+        return;
+    const std::string name = mCurrentLevel->mName;
+    const std::string directory = mCurrentDirectory;
+    mCurrentLevel->Free();
+    CollisionSystem::Instance().ClearPreviousContacts();
+    EventDispatcher::Instance().ClearAll();
+    mCurrentLevel->Initialize();
+    SetNextLevelContents(std::move(root));
+    mCurrentLevel->Load(name, directory);
+    gLevelCollectibleTotal = gLiveCollectibles;
+    gCollectedCount = 0;
 }
 
 void LevelManager::ProcessLevelChange()

@@ -18,6 +18,8 @@
 #include "Engine/Core/Singleton.h"
 #include "Engine/Levels/Level.h"
 
+#include <json/value.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +38,10 @@ public:
     // A change to the file the current level was loaded from; false when none
     // was, or when that file does not parse.
     bool ReloadCurrentLevel();
+    // At once: frees the running level and loads it again from root instead of
+    // its file (the level editor's edits), without the black frame and without
+    // counting its collectibles into the game's total again.
+    void RebuildCurrentLevel(Json::Value root);
 
     std::map<std::string, std::unique_ptr<Level>> mLevels;
     Level* mCurrentLevel = nullptr;

@@ -1,4 +1,5 @@
 #include "Engine/Core/Log.h"
+#include "Support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,6 @@ TEST(LogTest, KeepsRecentLinesWithinItsCapacity)
 
 namespace
 {
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 TEST(LogFileTest, KeepsThePreviousRunAndHasEverythingTheGameSaid)
 {
     const std::string directory =
@@ -55,8 +48,8 @@ TEST(LogFileTest, KeepsThePreviousRunAndHasEverythingTheGameSaid)
     ShowMessageBox("No creator for \"class Nothing\"", "Missing Component", MessageBoxIcon::Error);
     CloseLogFile();
 
-    EXPECT_EQ(ReadAll(path + ".1"), "the last run\n");
-    EXPECT_EQ(ReadAll(path), "before the file\nafter the file\nGL error 0x0502\n"
+    EXPECT_EQ(ReadWholeFile(path + ".1"), "the last run\n");
+    EXPECT_EQ(ReadWholeFile(path), "before the file\nafter the file\nGL error 0x0502\n"
                              "Missing Component: No creator for \"class Nothing\"\n");
     EXPECT_EQ(LogFilePath(), "");
 

@@ -1,4 +1,5 @@
 #include "Engine/Platform/AtomicFile.h"
+#include "Support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,6 @@
 namespace
 {
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class AtomicFileTest : public ::testing::Test
 {
@@ -45,7 +38,7 @@ TEST_F(AtomicFileTest, ReplacesTheOldBytesAndLeavesNoTemporary)
     ASSERT_TRUE(WriteFileAtomically(path, std::string("old, longer text")));
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(path, std::string("new"), &error)) << error;
-    EXPECT_EQ(ReadAll(path), "new");
+    EXPECT_EQ(ReadWholeFile(path), "new");
     EXPECT_EQ(Strays("settings.json"), 0);
 }
 

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{{"--frames", "12x"}, 2, 0, "'12x'"},
                       LineCase{{"--frames", "1000001"}, 2, 0, "'1000001'"},
                       LineCase{{"--help=yes"}, 2, 0, "takes no value"},
+                      LineCase{{"--level", "Data/Levels/Meadow.level", "--frames", "3"}, -1, 3, ""},
+                      LineCase{{"--level", "nowhere.level"}, 2, 0, "no level file 'nowhere.level'"},
                       // A mistake anywhere is a mistake, even after --help.
                       LineCase{{"--help", "--nope"}, 2, 0, "'--nope'"}));
 

@@ -40,13 +40,15 @@ struct RunCase
 
 void PrintTo(const RunCase& c, std::ostream* out) { *out << c.mLevel << " " << c.mWidth << "x" << c.mHeight; }
 
-// Every recorded level at 1920 x 1080, and at a window of another shape (the view letterboxed).
+// Every recorded level at 1280 x 720, and one at a window of another shape (the view
+// letterboxed). Every frame of a run is swapped to the X server, so a larger
+// window costs the run far more than the cells it adds to the check.
 std::vector<RunCase> RunCases()
 {
     std::vector<RunCase> cases;
     for (const std::string& level : RecordedLevels())
-        for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1000, 700}})
-            cases.push_back({level, width, height});
+        cases.push_back({level, 1280, 720});
+    cases.push_back({"Forest.level", 1000, 700});
     return cases;
 }
 

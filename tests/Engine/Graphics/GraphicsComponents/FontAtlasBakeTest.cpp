@@ -34,12 +34,6 @@ Graphics::BakedFontAtlas BakeShippedFont()
     return Graphics::BakeFontAtlas(ttf);
 }
 
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
 // Only the given file is left in its folder: no temporary survives.
 void ExpectAloneInFolder(const fs::path& path)
 {
@@ -213,7 +207,7 @@ TEST_F(FontAtlasWriteTest, AFailedWriteKeepsTheOldAtlasAndSaysSo)
     std::signal(SIGXFSZ, oldSignal);
     EXPECT_FALSE(written);
     EXPECT_NE(why.find(mPath.string()), std::string::npos) << why;
-    EXPECT_EQ(ReadAll(mPath), "old atlas");
+    EXPECT_EQ(ReadWholeFile(mPath), "old atlas");
     ExpectAloneInFolder(mPath);
 }
 
@@ -232,7 +226,7 @@ TEST_F(FontAtlasWriteTest, TheSameAtlasIsNotWrittenAgain)
     ASSERT_TRUE(Graphics::WriteFontAtlasPng(changed, mPath.string()));
     ASSERT_EQ(stat(mPath.c_str(), &after), 0);
     EXPECT_NE(before.st_ino, after.st_ino);
-    EXPECT_EQ(ReadAll(mPath), Graphics::EncodeFontAtlasPng(changed));
+    EXPECT_EQ(ReadWholeFile(mPath), Graphics::EncodeFontAtlasPng(changed));
 }
 
 TEST_F(FontAtlasWriteTest, AFailedRenameRemovesTheTemporaryAndSaysSo)
