@@ -5,10 +5,17 @@
 #include "Engine/Audio/SdlMixerAudio.h"
 #include "Engine/Audio/SoundSystem.h"
 #include "Engine/Core/Engine.h"
+#include "Engine/Core/Gamepad.h"
 #include "Engine/Core/Globals.h"
+#include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
+#include "Engine/Graphics/Shader.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Levels/ResourceManager.h"
+#include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Platform/Cursor.h"
+
+#include <SDL.h>
 
 #include <cstdio>
 #include <unistd.h>
@@ -66,6 +73,49 @@ void RunPng(const uint8_t* data, size_t size)
     texture.Load((kTextureDirectory + kFuzzTextureName).c_str());
 }
 
+void RunFont(const uint8_t* data, size_t size)
+{
+    GameObject* holder = GameObjectManager::Instance().CreateObject("FuzzText", true);
+    auto* text = holder->AddComponent<Graphics::FontRenderer>();
+    Graphics::FontAtlas atlas;
+    atlas.mFontPath = "Fuzz.ttf";
+    atlas.mAtlasPath = FuzzContentDirectory() + "Fuzz-atlas.png";
+    if (text->BakeFontAtlas(atlas, std::vector<unsigned char>(data, data + size)))
+    {
+        *text->mFont = atlas;
+        std::string every;
+        for (int code = 1; code < 256; ++code)
+            every += static_cast<char>(code);
+        text->SetText(every);
+    }
+    // A whole frame, so the renderer lets go of the text before it is destroyed.
+    GameObjectManager::Instance().Kill(holder);
+    RunFrame();
+}
+
+void RunCursor(const uint8_t* data, size_t size)
+{
+    int hotX = 0, hotY = 0;
+    if (SDL_Surface* image = DecodeCursor(std::vector<unsigned char>(data, data + size), hotX, hotY))
+        SDL_FreeSurface(image);
+}
+
+void RunMappings(const uint8_t* data, size_t size)
+{
+    const std::string path = "Fuzz-mappings.txt";
+    WriteContentFile(path, data, size);
+    LoadGamepadMappings(path);
+}
+
+void RunShader(const uint8_t* data, size_t size)
+{
+    const std::string path = "Shader/Fuzz.fs";
+    WriteContentFile(path, data, size);
+    Shader shader(path, Shader::kFragment);
+    shader.ReadSource();
+    shader.Compile();
+}
+
 size_t ResidentBytes()
 {
     unsigned long pages = 0, resident = 0;
@@ -114,6 +164,10 @@ void RunFuzzInput(FuzzTarget target, const uint8_t* data, size_t size)
     case FuzzTarget::Archetype: RunArchetype(data, size); break;
     case FuzzTarget::Png: RunPng(data, size); break;
     case FuzzTarget::Wav: RunWav(data, size); break;
+    case FuzzTarget::Font: RunFont(data, size); break;
+    case FuzzTarget::Cursor: RunCursor(data, size); break;
+    case FuzzTarget::Mappings: RunMappings(data, size); break;
+    case FuzzTarget::Shader: RunShader(data, size); break;
     }
 }
 
@@ -126,7 +180,11 @@ bool FuzzTargetFromName(const std::string& name, FuzzTarget* target)
     } kTargets[] = {{"level", FuzzTarget::Level},
                     {"archetype", FuzzTarget::Archetype},
                     {"png", FuzzTarget::Png},
-                    {"wav", FuzzTarget::Wav}};
+                    {"wav", FuzzTarget::Wav},
+                    {"font", FuzzTarget::Font},
+                    {"cursor", FuzzTarget::Cursor},
+                    {"mappings", FuzzTarget::Mappings},
+                    {"shader", FuzzTarget::Shader}};
     for (const auto& entry : kTargets)
         if (name == entry.name)
         {

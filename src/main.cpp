@@ -16,22 +16,19 @@
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Platform/GLContext.h"
 #include "Engine/Platform/MessageBox.h"
 #include "Engine/Platform/ProgramDirectory.h"
+#include "Engine/Platform/QuitSignals.h"
 #include "Game/ComponentRegistry.h"
 #include "Game/GameCommandLine.h"
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 namespace
 {
-volatile std::sig_atomic_t gQuitRequested = 0;
-
-void OnQuitSignal(int) { gQuitRequested = 1; }
-
 class StderrMessageBoxes : public MessageBoxBackend
 {
 public:
@@ -56,8 +53,7 @@ int main(int argc, char** argv)
     static SdlMessageBoxes windowBoxes;
     static StderrMessageBoxes textBoxes;
     SetMessageBoxBackend(frameLimit > 0 ? static_cast<MessageBoxBackend*>(&textBoxes) : &windowBoxes);
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    InstallQuitSignals();
 
     StartUpOptions options;
     options.hooks.registerAllComponents = &RegisterAllComponents;
@@ -74,7 +70,7 @@ int main(int argc, char** argv)
     bool running = true;
     for (long frame = 1; running; ++frame)
     {
-        running = RunFrame() && !gQuitRequested && (frameLimit == 0 || frame < frameLimit);
+        running = RunFrame() && !QuitRequested() && (frameLimit == 0 || frame < frameLimit);
         // A black frame set by a level change lasts only until here.
         GraphicsSystem::Instance().SetClearColor(kClearColor);
     }
@@ -88,5 +84,6 @@ int main(int argc, char** argv)
         LogMessage(summary);
     }
     ShutDown();
+    ReleaseGLContextAndWindow();
     return 0;
 }

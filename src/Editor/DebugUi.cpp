@@ -10,6 +10,7 @@
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Platform/AtomicFile.h"
 #include "Engine/Platform/Clock.h"
+#include "Engine/Platform/ContentFile.h"
 #include "Engine/Platform/Cursor.h"
 #include "Engine/Platform/UserDirectory.h"
 #include "Engine/Platform/Window.h"
@@ -20,6 +21,8 @@
 #include <imgui_internal.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+
+#include <filesystem>
 
 void (*gDrawCheatWindow)() = nullptr;
 
@@ -105,8 +108,12 @@ void SetUpDebugEditor()
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     gIniPath = UserDirectory().empty() ? "" : UserDirectory() + "imgui.ini";
-    if (!gIniPath.empty())
-        ImGui::LoadIniSettingsFromDisk(gIniPath.c_str());
+    // Read as content, so a FIFO or a huge file in its place cannot hang the start.
+    std::string ini, why;
+    if (!gIniPath.empty() && std::filesystem::exists(gIniPath) && ReadContentFile(gIniPath, ini, &why, 1u << 20))
+        ImGui::LoadIniSettingsFromMemory(ini.data(), ini.size());
+    else if (!why.empty())
+        LogMessage("Debug window layout not loaded: " + why);
     io.KeyMap[ImGuiKey_Tab] = 0x09;
     io.KeyMap[ImGuiKey_LeftArrow] = 0x25;
     io.KeyMap[ImGuiKey_RightArrow] = 0x27;

@@ -31,7 +31,9 @@
 
 #include <json/writer.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -190,6 +192,7 @@ struct CaseRun
     std::vector<RecordedMessageBox> mBoxes;
     int mFrames = 0;
     int mReloads = 0;
+    double mSlowestFrame = 0.0;  // seconds of wall time
 
     bool Logged(const std::string& text) const { return mLog.find(text) != std::string::npos; }
     bool Boxed(const std::string& text) const
@@ -574,7 +577,39 @@ std::vector<BrokenCase> Specials()
                      [](const CaseRun& run) {
                          ExpectPlayable(run);
                          EXPECT_LE(GameObjectManager::Instance().mObjects.size(), size_t{kSpawnedObjectLimit} + 10);
-                         EXPECT_TRUE(run.Logged("Data/Archetypes/Self.archetype")) << run.mLog.substr(0, 2000);
+                         // The first spawner to meet the limit names its file; the others say nothing.
+                         EXPECT_TRUE(run.Logged(".archetype: " + std::to_string(kSpawnedObjectLimit) +
+                                                " spawned objects are alive"))
+                             << run.mLog.substr(0, 2000);
+                     }});
+
+    // Every copy collides with every other: the contacts grow with the square of the objects.
+    cases.push_back({"SelfSpawningColliders", [] {
+                         Json::Value spawn;
+                         spawn["TimeToSpawn"] = 0.0;
+                         spawn["ObjectToSpawnName"] = "Swarm.archetype";
+                         spawn["Enabled"] = true;
+                         Json::Value body;
+                         body["mInvMass"] = 1.0;
+                         body["mAffectedByGravity"] = false;
+                         const auto swarm = [&](const char* name) {
+                             return Object(name, {Placed(0, 0, 10), Component("struct RigidBody", body),
+                                                  Component("class Collider"), Component("class Spawner", spawn)});
+                         };
+                         WriteFile("Data/Archetypes/Swarm.archetype", Write(swarm("swarm")));
+                         WriteCase(LevelOf({swarm("queen")}));
+                     },
+                     [](const CaseRun& run) {
+                         ExpectPlayable(run);
+                         EXPECT_LE(GameObjectManager::Instance().mObjects.size(), size_t{kSpawnedObjectLimit} + 10);
+                         const std::string line = "spawned objects are alive";
+                         size_t reports = 0;
+                         for (size_t at = run.mLog.find(line); at != std::string::npos; at = run.mLog.find(line, at + 1))
+                             ++reports;
+                         EXPECT_EQ(reports, 1u) << "one report, not one per spawner";
+                         // Near 10 ms a frame at the limit in a release build; without it the
+                         // contacts grow with the square of the objects until memory runs out.
+                         EXPECT_LT(run.mSlowestFrame, 2.0) << "seconds";
                      }});
 
     // Text outside the font's characters: bytes from 128 up, control codes, a very long line.
@@ -644,8 +679,9 @@ std::vector<BrokenCase> Specials()
                      false, KillThePlayerEveryHundredFrames});
 
     // Size: generated here rather than kept in the repository.
-    cases.push_back({"HundredMegabyteString", [] {
-                         const std::string huge(100u << 20, 'q');
+    // Just under the size limit for a level file.
+    cases.push_back({"SixtyMegabyteString", [] {
+                         const std::string huge(60u << 20, 'q');
                          Json::Value texture;
                          texture["mTextureName"] = huge.substr(0, 1u << 20);
                          WriteCase(LevelOf({Object(huge, {Placed(0, 0, 1)}, 5),
@@ -654,7 +690,7 @@ std::vector<BrokenCase> Specials()
                      [](const CaseRun& run) {
                          ExpectPlayable(run);
                          ASSERT_NE(Find("label"), nullptr);
-                         EXPECT_EQ(GameObjectManager::Instance().mObjects.front()->mName.size(), 100u << 20);
+                         EXPECT_EQ(GameObjectManager::Instance().mObjects.front()->mName.size(), 60u << 20);
                          // Nothing asked for the default texture before: no texture at all.
                          Graphics::Texture* texture = Find("label")->GetComponent<Graphics::Renderable>()->mTexture;
                          EXPECT_TRUE(texture == nullptr || texture == GetTexture("Default.png"));
@@ -702,11 +738,52 @@ std::vector<BrokenCase> Specials()
                      },
                      JsonError()});
     cases.push_back({"ObjectsAString", [] { WriteCaseText("{\"objects\": \"player, mainCamera\"}"); }, ExpectCamerasOnly});
+    // What is not a plain file of a sane size is refused before a byte is read.
+    const auto refused = [](const char* why) {
+        return [why](const CaseRun& run) {
+            ExpectCamerasOnly(run);
+            EXPECT_TRUE(run.Logged(std::string(kCasePath) + ": " + why)) << run.mLog;
+        };
+    };
+    cases.push_back({"FifoInPlaceOfTheLevel", [] {
+                         fs::remove(kCasePath);
+                         ASSERT_EQ(mkfifo(kCasePath, 0644), 0);
+                     },
+                     refused("not a regular file")});
+    cases.push_back({"DirectoryInPlaceOfTheLevel", [] {
+                         fs::remove(kCasePath);
+                         fs::create_directory(kCasePath);
+                     },
+                     refused("not a regular file")});
+    cases.push_back({"LinkToDevZero", [] {
+                         fs::remove(kCasePath);
+                         fs::create_symlink("/dev/zero", kCasePath);
+                     },
+                     refused("not a regular file")});
+    cases.push_back({"OverTheSizeLimit", [] {
+                         // Valid JSON, so only the size can refuse it.
+                         std::string text = "{\"objects\": []}";
+                         text.resize(65u << 20, ' ');
+                         WriteCaseText(text);
+                     },
+                     refused("larger than the 64 MB limit")});
+    cases.push_back({"NoDefaultTexture", [] {
+                         fs::remove("Data/Textures/Default.png");
+                         Json::Value texture;
+                         texture["mTextureName"] = "Nope.png";
+                         WriteCase(LevelOf({Object("label", {Placed(0, 0, 1), Component("class Graphics::Renderable", texture)})}));
+                     },
+                     [](const CaseRun& run) {
+                         ExpectPlayable(run);
+                         EXPECT_TRUE(run.Logged("Data/Textures/Default.png: missing")) << run.mLog;
+                     }});
     cases.push_back({"MissingLevelFile", [] { fs::remove(kCasePath); },
                      [](const CaseRun& run) {
                          ExpectCamerasOnly(run);
                          EXPECT_TRUE(run.Logged(std::string(kCasePath) + ": cannot be opened"));
-                         EXPECT_TRUE(run.mBoxes.empty()) << "no box for a missing level";
+                         // The case is the first level of the run: the player sees why the window is black.
+                         ASSERT_EQ(run.mBoxes.size(), 1u);
+                         EXPECT_NE(run.mBoxes.front().mText.find("The first level could not be loaded"), std::string::npos);
                      }});
     return cases;
 }
@@ -835,7 +912,10 @@ protected:
                 sCursor = player->mTransform->mPosition + Vec2{300.0f, 150.0f};
             if (GetParam().mDuring)
                 GetParam().mDuring(frame);
+            const auto start = std::chrono::steady_clock::now();
             RunFrame();
+            run.mSlowestFrame = std::max(
+                run.mSlowestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             if (gLevelJustChanged)
                 ++run.mReloads;
             ++run.mFrames;

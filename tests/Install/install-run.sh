@@ -12,7 +12,8 @@ build="$1"
 prefix="$(mktemp -d /tmp/quib-install.XXXXXX)"
 elsewhere="$(mktemp -d /tmp/quib-elsewhere.XXXXXX)"
 userdata="$(mktemp -d /tmp/quib-userdata.XXXXXX)"
-cleanup() { chmod -R u+w "$prefix" 2>/dev/null || true; rm -rf "$prefix" "$elsewhere" "$userdata"; }
+support=""
+cleanup() { chmod -R u+w "$prefix" 2>/dev/null || true; rm -rf "$prefix" "$elsewhere" "$userdata" ${support:+"$support"}; }
 trap cleanup EXIT
 fail() { echo "install-run: $*" >&2; exit 1; }
 
@@ -36,6 +37,14 @@ before="$(cd "$prefix/share/quib" && find . -type f -printf '%p %s %T@\n' | sort
 run=()
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   run=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$elsewhere")
+  # nobody may not be able to read the checkout: give the sanitizer a copy of its suppressions.
+  if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]+) ]]; then
+    support="$(mktemp -d /tmp/quib-support.XXXXXX)"
+    cp "${BASH_REMATCH[1]}" "$support/lsan.supp"
+    chmod 755 "$support"
+    chmod 644 "$support/lsan.supp"
+    export LSAN_OPTIONS="${LSAN_OPTIONS/${BASH_REMATCH[1]}/$support/lsan.supp}"
+  fi
 fi
 if [ "${#run[@]}" -gt 0 ] || [ -z "${DISPLAY:-}" ]; then
   run+=(xvfb-run -a -s "-screen 0 1280x720x24")

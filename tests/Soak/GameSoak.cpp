@@ -3,12 +3,18 @@
 // moves. It cycles through every shipped level, kills the player, respawns it
 // and pauses on its own schedule besides whatever the random input does, and
 // lets the game change levels when it asks to. After the first full cycle and
-// after the last one the first level is loaded afresh and measured: the game's
+// after the last one every level is loaded afresh and counted, the first one
+// last, whose load is also measured for memory: the game's
 // memory may not grow by more than 5 % (resident memory; under ASan the live
-// heap, with resident memory held to 15 %), and the counts of objects,
-// components, subscriptions, colliders and renderables must be the same.
+// heap, with resident memory held to 15 %), and each level's counts of
+// objects, components, subscriptions, colliders and renderables must be the same.
 // Resident memory is read once freed memory has been handed back to the
 // system, so allocator caches do not count as growth.
+//
+// A shorter windowed run (3,000 frames unless QUIB_WINDOW_SOAK_FRAMES says
+// otherwise) plays the same way in a real window with textures and drawing,
+// F5 reloads, F12 screenshots, resizes and minimising, and holds resident
+// memory, open descriptors, threads and live GL objects steady.
 //
 // Slow on purpose: its own executable and the ctest label "soak", run by
 // scripts/test in both builds.
@@ -17,17 +23,25 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/Screenshot.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Graphics/RenderLayer.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Engine/Platform/Window.h"
 #include "Game/Player/DamageState.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/RespawnPlayer.h"
+#include "Support/GLFixture.h"
 #include "Support/Playthrough.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -332,6 +346,14 @@ TEST_F(GameSoak, CyclesEveryShippedLevelWithoutGrowing)
 
     StartLevel(levels[0], "Data/Levels/");
     Census baseline;
+    // Every level's own counts after the first cycle, to compare with the end's.
+    std::map<std::string, Census> levelBaselines;
+    const auto settleEvery = [&](std::map<std::string, Census>& into) {
+        // The first level last: its census also carries the memory figures.
+        for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+            into[*level] = Settle(*level);
+        return into[levels[0]];
+    };
     int frames = 0;
     for (int cycle = 0; cycle < cycles; ++cycle)
     {
@@ -352,7 +374,7 @@ TEST_F(GameSoak, CyclesEveryShippedLevelWithoutGrowing)
         }
         if (cycle == 0)
         {
-            baseline = Settle(levels[0]);
+            baseline = settleEvery(levelBaselines);
             std::printf("after the first cycle (%d frames): %s\n", frames, baseline.Describe().c_str());
         }
         else
@@ -361,7 +383,8 @@ TEST_F(GameSoak, CyclesEveryShippedLevelWithoutGrowing)
         }
         std::fflush(stdout);
     }
-    const Census end = Settle(levels[0]);
+    std::map<std::string, Census> levelEnds;
+    const Census end = settleEvery(levelEnds);
     std::printf("at the end (%d frames, %d cycles of %zu levels): %s\n", frames, cycles, levels.size(),
                 end.Describe().c_str());
     std::printf("deaths forced %d, pauses %d, level changes %d, resident growth %.2f %%\n", mDeaths, mPauses,
@@ -385,11 +408,167 @@ TEST_F(GameSoak, CyclesEveryShippedLevelWithoutGrowing)
         EXPECT_LE(end.mHeapKb, baseline.mHeapKb * 105 / 100) << both;
         EXPECT_LE(end.mResidentKb, baseline.mResidentKb * 115 / 100) << both;
     }
-    // A fresh load of the same file: nothing of the earlier levels may be left.
-    EXPECT_EQ(end.mObjects, baseline.mObjects);
-    EXPECT_EQ(end.mComponents, baseline.mComponents);
-    EXPECT_EQ(end.mSubscriptions, baseline.mSubscriptions);
-    EXPECT_EQ(end.mColliders, baseline.mColliders);
-    EXPECT_EQ(end.mRenderables, baseline.mRenderables);
+    // A fresh load of the same file: nothing of the earlier levels may be left, in any level.
+    size_t colliders = 0;
+    for (const std::string& level : levels)
+    {
+        const Census& first = levelBaselines[level];
+        const Census& last = levelEnds[level];
+        const std::string counts = level + "\n" + first.Describe() + "\n" + last.Describe();
+        EXPECT_EQ(last.mObjects, first.mObjects) << counts;
+        EXPECT_EQ(last.mComponents, first.mComponents) << counts;
+        EXPECT_EQ(last.mSubscriptions, first.mSubscriptions) << counts;
+        EXPECT_EQ(last.mColliders, first.mColliders) << counts;
+        EXPECT_EQ(last.mRenderables, first.mRenderables) << counts;
+        colliders += last.mColliders;
+    }
+    EXPECT_GT(colliders, 0u) << "the play levels have colliders to count";
+}
+
+// What a windowed run could leak besides memory: descriptors, threads and GL objects.
+struct WindowCensus
+{
+    long mResidentKb = 0;
+    size_t mDescriptors = 0;
+    long mThreads = 0;
+    // Live GL texture and buffer objects; textures beyond those of the texture
+    // table, which keeps each file's texture once loaded.
+    GLuint mTextures = 0;
+    long mUncachedTextures = 0;
+    GLuint mBuffers = 0;
+
+    static WindowCensus Take()
+    {
+        WindowCensus census;
+        ReleaseFreedMemory();
+        census.mResidentKb = ResidentKb();
+        std::error_code error;
+        for (auto entry = std::filesystem::directory_iterator("/proc/self/fd", error);
+             !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
+            ++census.mDescriptors;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("Threads:", 0) == 0)
+                census.mThreads = std::atol(line.c_str() + 8);
+        GLuint probe = 0;
+        glGenTextures(1, &probe);
+        glDeleteTextures(1, &probe);
+        for (GLuint name = 1; name < probe + 64; ++name)
+            census.mTextures += glIsTexture(name) ? 1 : 0;
+        glGenBuffers(1, &probe);
+        glDeleteBuffers(1, &probe);
+        for (GLuint name = 1; name < probe + 64; ++name)
+            census.mBuffers += glIsBuffer(name) ? 1 : 0;
+        census.mUncachedTextures = static_cast<long>(census.mTextures) - TextureLoadCount();
+        return census;
+    }
+
+    std::string Describe() const
+    {
+        std::ostringstream out;
+        out << "resident " << mResidentKb << " KB, " << mDescriptors << " descriptors, " << mThreads
+            << " threads, " << mTextures << " textures (" << mUncachedTextures << " outside the texture table), "
+            << mBuffers << " buffers";
+        return out.str();
+    }
+};
+
+int RequestedWindowFrames()
+{
+    const char* text = std::getenv("QUIB_WINDOW_SOAK_FRAMES");
+    const int frames = text ? std::atoi(text) : 0;
+    return frames > 0 ? frames : 3'000;
+}
+
+// The same random play in a real window on the virtual X server: textures
+// drawn, F5 reloads, F12 screenshots, resizes and minimising, across every level.
+TEST_F(GameSoak, WindowedEveryLevelWithoutGrowing)
+{
+    StartGLWindow(640, 360);
+    ASSERT_TRUE(GraphicsSystem::Instance().mHasContext);
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "quib-soak-shots";
+    std::filesystem::remove_all(shots);
+    SetScreenshotDirectory(shots.string());
+    const std::vector<std::string> levels = ShippedLevels();
+    ASSERT_GE(levels.size(), 2u) << "run from the source directory";
+    const int cycles = 3;
+    const int perLevel = std::max(60, RequestedWindowFrames() / (cycles * static_cast<int>(levels.size())));
+    const int sizes[][2] = {{640, 360}, {800, 600}, {1280, 720}, {500, 500}};
+    Input& input = Input::Instance();
+    Application& app = Application::Instance();
+
+    StartLevel(levels[0], "Data/Levels/");
+    WindowCensus baseline;
+    int frames = 0, reloads = 0, screenshots = 0, resizes = 0, minimised = 0;
+    for (int cycle = 0; cycle < cycles; ++cycle)
+    {
+        for (const std::string& level : levels)
+        {
+            RequestLevelChange(level, "Data/Levels/");
+            for (int frame = 0; frame < perLevel; ++frame, ++frames)
+            {
+                Scramble();
+                const int beat = frames % 600;
+                if (beat == 100)
+                    KillPlayer();
+                if (beat == 200)
+                {
+                    input.HandleMessage(InputMessage::KeyDown, kReloadLevelKey);
+                    ++reloads;
+                }
+                if (beat == 202)
+                    input.HandleMessage(InputMessage::KeyUp, kReloadLevelKey);
+                if (beat == 300)
+                {
+                    input.HandleMessage(InputMessage::KeyDown, kScreenshotKey);
+                    ++screenshots;
+                }
+                if (beat == 302)
+                    input.HandleMessage(InputMessage::KeyUp, kScreenshotKey);
+                if (beat == 400 && app.mWindow)
+                {
+                    const auto& size = sizes[(frames / 600) % 4];
+                    app.mWindow->SetSize(static_cast<float>(size[0]), static_cast<float>(size[1]));
+                    ++resizes;
+                }
+                if (beat == 500 && app.mWindow)
+                {
+                    SDL_MinimizeWindow(app.mWindow->mHandle);
+                    gWindowMinimized = true;
+                    ++minimised;
+                }
+                if (beat == 530 && app.mWindow)
+                {
+                    SDL_RestoreWindow(app.mWindow->mHandle);
+                    gWindowMinimized = false;
+                }
+                Frame();
+            }
+        }
+        if (cycle == 0)
+        {
+            Settle(levels[0]);
+            baseline = WindowCensus::Take();
+            std::printf("windowed, after the first cycle (%d frames): %s\n", frames, baseline.Describe().c_str());
+        }
+    }
+    gWindowMinimized = false;
+    Settle(levels[0]);
+    const WindowCensus end = WindowCensus::Take();
+    std::printf("windowed, at the end (%d frames, %d reloads, %d screenshots, %d resizes, %d minimised): %s\n", frames,
+                reloads, screenshots, resizes, minimised, end.Describe().c_str());
+    std::fflush(stdout);
+    SetScreenshotDirectory("");
+    std::error_code ignored;
+    const auto saved = std::distance(std::filesystem::directory_iterator(shots, ignored), std::filesystem::directory_iterator());
+    std::filesystem::remove_all(shots, ignored);
+
+    EXPECT_GT(saved, 0) << "screenshots were taken";
+    const std::string both = baseline.Describe() + "\n" + end.Describe();
+    EXPECT_LE(end.mResidentKb, baseline.mResidentKb * 110 / 100) << both;
+    EXPECT_LE(end.mDescriptors, baseline.mDescriptors) << both;
+    EXPECT_LE(end.mThreads, baseline.mThreads) << both;
+    EXPECT_LE(end.mUncachedTextures, baseline.mUncachedTextures) << both;
+    EXPECT_LE(end.mBuffers, baseline.mBuffers + 2) << both;
 }
 }

@@ -1,6 +1,7 @@
 #include "Engine/Audio/SdlMixerAudio.h"
 
 #include "Engine/Audio/WavCheck.h"
+#include "Engine/Platform/ContentFile.h"
 #include "Engine/Serialization/LoadContext.h"
 
 #include <SDL2/SDL.h>
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <vector>
 
 namespace
@@ -48,19 +48,14 @@ AudioResult SdlMixerAudio::CreateSound(const std::string& path, AudioSoundHandle
     *sound = 0;
     if (!mDeviceOpen)
         return AudioResult::kFailed;
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
-        return AudioResult::kFailed;
-    const std::streamoff size = file.tellg();
-    if (size < 0 || static_cast<uint64_t>(size) > kMaxSoundFileBytes)
+    std::vector<unsigned char> bytes;
+    std::string why;
+    if (!ReadContentFile(path, bytes, &why, kMaxSoundFileBytes))
     {
-        serialization::ReportLoadProblem(path + ": sound file too large, not loaded");
+        if (!IsMissingFileError(why))
+            serialization::ReportLoadProblem(why + ", not loaded");
         return AudioResult::kFailed;
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size))
-        return AudioResult::kFailed;
     if (const std::string problem = CheckWavForDecoding(bytes); !problem.empty())
     {
         serialization::ReportLoadProblem(path + ": " + problem + ", not loaded");
@@ -72,7 +67,10 @@ AudioResult SdlMixerAudio::CreateSound(const std::string& path, AudioSoundHandle
     if (source)
         SDL_RWclose(source);
     if (!chunk)
+    {
+        serialization::ReportLoadProblem(path + ": the mixer cannot play it (" + Mix_GetError() + "), not loaded");
         return AudioResult::kFailed;
+    }
     mChunks.push_back(chunk);
     *sound = mChunks.size();
     return AudioResult::kOk;

@@ -11,12 +11,14 @@
 #include "Engine/Core/Version.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/Screenshot.h"
+#include "Engine/Levels/LevelLoader.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Levels/LevelTextures.h"
 #include "Engine/Levels/ResourceManager.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Platform/GLContext.h"
+#include "Engine/Platform/MessageBox.h"
 #include "Engine/Platform/UserDirectory.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowEvents.h"
@@ -106,6 +108,12 @@ bool StartUp(const StartUpOptions& options)
     {
         levels.RequestLevelChange(options.firstLevel, options.firstLevelDirectory);
         levels.ProcessLevelChange();
+        // Without its first level the game is a black window; it must say why.
+        if (const std::string& why = LevelLoadFailure(); !why.empty())
+        {
+            LogMessage("The first level could not be loaded: " + why);
+            ShowMessageBox("The first level could not be loaded.\n\n" + why, "Quib", MessageBoxIcon::Error);
+        }
     }
     if (options.hooks.setUpDebugEditor)
         options.hooks.setUpDebugEditor();

@@ -1,6 +1,7 @@
 #include "Engine/Core/Gamepad.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/ContentFile.h"
 
 #include <SDL.h>
 
@@ -127,17 +128,13 @@ void SetButton(RawGamepad& raw, int button, bool down)
 
 int LoadGamepadMappings(const std::string& path)
 {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file)
+    // A mapping database is well under a megabyte; read it here so a FIFO or a huge file is refused.
+    std::string text, why;
+    if (!ReadContentFile(path, text, &why, 16u << 20))
     {
-        LogMessage("No controller mappings from " + path + ": " + SDL_GetError());
+        LogMessage("No controller mappings from " + why);
         return 0;
     }
-    std::string text;
-    char chunk[4096];
-    for (size_t got; (got = SDL_RWread(file, chunk, 1, sizeof(chunk))) > 0;)
-        text.append(chunk, got);
-    SDL_RWclose(file);
 
     const std::string platform = std::string("platform:") + SDL_GetPlatform();
     int added = 0, known = 0;

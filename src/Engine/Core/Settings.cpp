@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Levels/JsonFile.h"
 #include "Engine/Platform/AtomicFile.h"
+#include "Engine/Platform/ContentFile.h"
 #include "Engine/Platform/Window.h"
 
 #include <SDL.h>
@@ -125,16 +126,18 @@ void UserSettings::Load(const std::string& path)
 {
     mPath = path;
     mValues = SettingsValues();
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // The checked reader: a FIFO or a huge file in its place must not stall the start.
+    std::string text, why;
+    if (!ReadContentFile(path, text, &why, 1u << 20))
     {
-        LogMessage("Settings: " + path + " not found; defaults: " + DescribeSettings(mValues));
+        if (IsMissingFileError(why))
+            LogMessage("Settings: " + path + " not found; defaults: " + DescribeSettings(mValues));
+        else
+            LogMessage("Settings: " + why + "; defaults: " + DescribeSettings(mValues));
         return;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     std::string problem;
-    mValues = ParseSettings(text.str(), problem);
+    mValues = ParseSettings(text, problem);
     if (problem.empty())
         LogMessage("Settings loaded from " + path + ": " + DescribeSettings(mValues));
     else

@@ -1,6 +1,7 @@
 #include "Engine/Graphics/FrameCapture.h"
 
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Platform/AtomicFile.h"
 
 #include <GL/glew.h>
 #include <stb_image_write.h>
@@ -29,14 +30,35 @@ FramePixels ReadFramePixels(int width, int height)
     return frame;
 }
 
-bool WriteFramePng(const FramePixels& frame, const std::string& path)
+std::string EncodeFramePng(const FramePixels& frame)
 {
-    if (frame.mWidth <= 0 || frame.mHeight <= 0)
-        return false;
+    std::string png;
+    if (frame.mWidth <= 0 || frame.mHeight <= 0 ||
+        frame.mRgba.size() != static_cast<size_t>(frame.mWidth) * frame.mHeight * 4)
+        return png;
     const size_t stride = static_cast<size_t>(frame.mWidth) * 4;
     // PNG rows go top first; GL's go bottom first.
     std::vector<uint8_t> rows(frame.mRgba.size());
     for (int y = 0; y < frame.mHeight; ++y)
         std::copy_n(frame.mRgba.data() + (frame.mHeight - 1 - y) * stride, stride, rows.data() + y * stride);
-    return stbi_write_png(path.c_str(), frame.mWidth, frame.mHeight, 4, rows.data(), static_cast<int>(stride)) != 0;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &png, frame.mWidth, frame.mHeight, 4, rows.data(), static_cast<int>(stride)) ==
+        0)
+        png.clear();
+    return png;
+}
+
+bool WriteFramePng(const FramePixels& frame, const std::string& path, std::string* error)
+{
+    // Encoded in memory first, so a full disk can never leave half a picture under the final name.
+    const std::string png = EncodeFramePng(frame);
+    if (png.empty())
+    {
+        if (error)
+            *error = "Could not write " + path + ": there is no frame to save";
+        return false;
+    }
+    return WriteFileAtomically(path, png, error);
 }

@@ -24,5 +24,8 @@ struct FramePixels
 
 // Empty without a GL context.
 FramePixels ReadFramePixels(int width, int height);
-// Writes top row first; false when writing failed or the frame is empty.
-bool WriteFramePng(const FramePixels& frame, const std::string& path);
+// The frame as PNG bytes, top row first; empty for an empty frame.
+std::string EncodeFramePng(const FramePixels& frame);
+// Writes the PNG atomically: false (old file kept, error says why) when
+// writing failed or the frame is empty.
+bool WriteFramePng(const FramePixels& frame, const std::string& path, std::string* error = nullptr);

@@ -88,9 +88,9 @@ std::string SaveRequestedScreenshot()
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     const std::string path =
         FreePath(directory, ScreenshotFileName(std::chrono::system_clock::to_time_t(now), static_cast<int>(ms)));
-    if (!WriteFramePng(frame, path))
+    if (std::string why; !WriteFramePng(frame, path, &why))
     {
-        LogMessage("Screenshot could not be written: " + path);
+        LogMessage("Screenshot could not be written: " + why);
         return "";
     }
     gLastPath = path;

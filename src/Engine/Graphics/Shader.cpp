@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Platform/ContentFile.h"
 #include "Engine/Platform/MessageBox.h"
+#include "Engine/Serialization/LoadContext.h"
 
 #include <GL/glew.h>
 
@@ -14,6 +16,9 @@
 
 namespace
 {
+// A shader is a few kilobytes; more is not a shader.
+constexpr uint64_t kMaxShaderBytes = 1u << 20;
+
 bool HasContext() { return GraphicsSystem::Instance().mHasContext; }
 }
 
@@ -27,15 +32,14 @@ Shader::~Shader()
 
 void Shader::ReadSource()
 {
-    std::ifstream file(mPath, std::ios::binary);
-    if (!file)
+    std::string why;
+    if (!ReadContentFile(mPath, mSource, &why, kMaxShaderBytes))
     {
         mSource.clear();
-        return;
+        // A missing shader is reported where the program is linked.
+        if (!IsMissingFileError(why))
+            serialization::ReportLoadProblem(why);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    mSource = text.str();
 }
 
 void Shader::Compile()

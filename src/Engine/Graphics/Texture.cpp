@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FileReads.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Platform/ContentFile.h"
 #include "Engine/Serialization/LoadContext.h"
 
 #include <GL/glew.h>
@@ -80,7 +81,8 @@ void DecodedImage::FreePixels::operator()(unsigned char* pixels) const { stbi_im
 DecodedImage DecodeImageFile(const char* path)
 {
     DecodedImage image;
-    if (FILE* file = std::fopen(path, "rb"))
+    std::string why;
+    if (FILE* file = OpenContentFile(path, &why))
     {
         image.mOpened = true;
         image.mRefusal = RefusalReason(file);
@@ -94,12 +96,18 @@ DecodedImage DecodeImageFile(const char* path)
         }
         std::fclose(file);
     }
+    else if (!IsMissingFileError(why))
+    {
+        // Not a plain file, or too large: told on the main thread like any other refusal.
+        const std::string prefix = std::string(path) + ": ";
+        image.mRefusal = why.rfind(prefix, 0) == 0 ? why.substr(prefix.size()) : why;
+    }
     return image;
 }
 
 bool ReadImageSize(const char* path, int& width, int& height)
 {
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = OpenContentFile(path);
     if (!file)
         return false;
     int channels = 0;

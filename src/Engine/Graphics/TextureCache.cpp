@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Graphics/TextureDecodePool.h"
 #include "Engine/Levels/ResourceManager.h"
+#include "Engine/Serialization/LoadContext.h"
 
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@ std::map<std::string, std::unique_ptr<Graphics::Texture>>& Table()
 }
 
 int gTextureLoads = 0;
+bool gToldNoDefault = false;
 
 Graphics::TextureDecodePool& Pool()
 {
@@ -62,6 +64,13 @@ Graphics::Texture* GetTexture(const std::string& name)
     }
     if (auto fallback = table.find("Default.png"); fallback != table.end())
         return fallback->second.get();
+    // Once: without the fallback every unknown name draws nothing, which looks like a bug elsewhere.
+    if (!gToldNoDefault && !ResourceManager::Instance().HasTexture("Default.png"))
+    {
+        gToldNoDefault = true;
+        serialization::ReportLoadProblem(kTextureDirectory + "Default.png: missing, so \"" + name +
+                                         "\" and every other unknown texture is not drawn");
+    }
     return nullptr;
 }
 
@@ -71,6 +80,7 @@ void ClearTextures()
     Pool().Finish();
     Pending().clear();
     Table().clear();
+    gToldNoDefault = false;
 }
 
 void PrefetchTextures(const std::vector<std::string>& names)

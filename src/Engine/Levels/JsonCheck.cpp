@@ -1,6 +1,7 @@
 #include "Engine/Levels/JsonCheck.h"
 
 #include "Engine/Levels/JsonFile.h"
+#include "Engine/Platform/ContentFile.h"
 
 #include <cstdio>
 #include <exception>
@@ -52,16 +53,15 @@ JsonProblem CheckJsonText(const std::string& text, const std::string& path)
 JsonProblem CheckJsonFile(const std::string& fileName, const std::string& directory)
 {
     const std::string path = directory + fileName;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string text, why;
+    if (!ReadContentFile(path, text, &why))
     {
         JsonProblem problem;
         problem.mFound = true;
         problem.mPath = path;
-        problem.mMessage = "cannot be opened";
+        const std::string prefix = path + ": ";
+        problem.mMessage = why.rfind(prefix, 0) == 0 ? why.substr(prefix.size()) : why;
         return problem;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return CheckJsonText(text.str(), path);
+    return CheckJsonText(text, path);
 }

@@ -1,16 +1,13 @@
 #include "Engine/Levels/JsonFile.h"
 
 #include "Engine/Core/FileReads.h"
+#include "Engine/Platform/ContentFile.h"
 #include "Engine/Serialization/LoadContext.h"
 
 #include <json/reader.h>
 
-#include <cstdint>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 using serialization::ReportLoadProblem;
 
@@ -54,30 +51,12 @@ Json::Value ParseJsonText(const std::string& text, const std::string& sourceName
 Json::Value ReadJsonFile(const std::string& fileName, const std::string& directory)
 {
     const std::string path = directory + fileName;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string contents, why;
+    if (!ReadContentFile(path, contents, &why))
     {
-        ReportLoadProblem(path + ": cannot be opened");
+        ReportLoadProblem(why);
         return Json::Value();
     }
     NoteFileRead(path);
-    // One read into one buffer: a level is megabytes, and a stream copy doubles that.
-    std::string contents;
-    std::error_code error;
-    const bool regular = std::filesystem::is_regular_file(path, error);
-    const std::uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
-    if (regular && !error && size > 0 && size < contents.max_size())
-    {
-        contents.resize(static_cast<size_t>(size));
-        file.read(contents.data(), static_cast<std::streamsize>(size));
-        contents.resize(static_cast<size_t>(file.gcount()));
-    }
-    // The rest, whatever the size said (a file that grew, or not a plain file).
-    if (file.peek() != std::char_traits<char>::eof())
-    {
-        std::ostringstream rest;
-        rest << file.rdbuf();
-        contents += rest.str();
-    }
     return ParseJsonText(contents, path);
 }

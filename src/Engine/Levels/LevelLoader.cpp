@@ -10,12 +10,33 @@ using serialization::LoadScope;
 
 namespace
 {
+std::string& Failure()
+{
+    static auto* why = new std::string();
+    return *why;
+}
+
+const char* KindOf(const Json::Value& value)
+{
+    switch (value.type())
+    {
+    case Json::nullValue: return "nothing";
+    case Json::stringValue: return "a string";
+    case Json::arrayValue: return "a list";
+    case Json::objectValue: return "an object";
+    case Json::booleanValue: return "a boolean";
+    default: return "a number";
+    }
+}
+
 Json::Value gLoadedRoot;
 std::vector<WeakRef<GameObject>> gLoadedObjects;
 uint64_t gLoadCount = 0;
 bool gHasNextContents = false;
 Json::Value gNextContents;
 }
+
+const std::string& LevelLoadFailure() { return Failure(); }
 
 void SetNextLevelContents(Json::Value root)
 {
@@ -34,15 +55,30 @@ void LoadObjects(const std::string& fileName, const std::string& directory)
     gLoadedRoot = Json::Value();
     const bool given = gHasNextContents;
     gHasNextContents = false;
+    Failure().clear();
     // A level with no file name is an empty level (tools clear the scene with one), not a missing file.
     if (fileName.empty() && !given)
         return;
+    const std::string path = directory + fileName;
+    const int problemsBefore = serialization::LoadProblemCount();
     gLoadedRoot = given ? std::move(gNextContents) : ReadJsonFile(fileName, directory);
     gNextContents = Json::Value();
-    LoadScope file(LoadScope::File, directory + fileName);
-    const Json::Value& objects = serialization::Member(gLoadedRoot, "objects");
+    const Json::Value& root = gLoadedRoot;
+    LoadScope file(LoadScope::File, path);
+    const Json::Value& objects = serialization::Member(root, "objects");
     if (!objects.isArray() && !objects.isObject())
+    {
+        // A read or parse failure has said why already; a file that parsed to the wrong thing has not.
+        if (serialization::LoadProblemCount() != problemsBefore && root.isNull())
+            Failure() = serialization::LastLoadProblem();
+        else
+        {
+            Failure() = root.isObject() ? path + ": not a level: it has no \"objects\" list"
+                                        : path + ": not a level: the file holds " + KindOf(root) + ", not an object";
+            serialization::ReportLoadProblem(Failure());
+        }
         return;
+    }
     GameObjectManager& manager = GameObjectManager::Instance();
     for (const Json::Value& entry : objects)
     {

@@ -25,6 +25,9 @@
 class GameObject;
 
 void LoadObjects(const std::string& fileName, const std::string& directory);
+// Why the last LoadObjects found no level in its file (it could not be read,
+// held no JSON object, or no "objects" list); "" when it found one.
+const std::string& LevelLoadFailure();
 void SetNextLevelContents(Json::Value root);
 // What the last LoadObjects read, and the object made from each entry (null where none was).
 const Json::Value& LoadedLevelRoot();

@@ -10,6 +10,7 @@
 #include "Engine/Levels/LevelTextures.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Physics/CollisionSystem.h"
+#include "Engine/Platform/MessageBox.h"
 
 bool gLevelJustChanged = false;
 
@@ -81,7 +82,11 @@ void LevelManager::ProcessLevelChange()
         // Copies: a request made during the load rewrites the pending names.
         const std::string name = mNextName;
         const std::string directory = mNextDirectory;
-        mCurrentLevel->Load(name, directory);
+        {
+            // A level full of one mistake asks for one click, not one per object.
+            MessageBoxBatch boxes;
+            mCurrentLevel->Load(name, directory);
+        }
         FinishTexturePrefetch();
         mCurrentDirectory = directory;
         gLevelCollectibleTotal = gLiveCollectibles;

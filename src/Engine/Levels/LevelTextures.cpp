@@ -1,6 +1,7 @@
 #include "Engine/Levels/LevelTextures.h"
 
 #include "Engine/Levels/ResourceManager.h"
+#include "Engine/Platform/ContentFile.h"
 
 #include <fstream>
 #include <iterator>
@@ -19,8 +20,10 @@ std::map<std::string, std::vector<std::string>>& ComponentTextures()
 
 std::string ReadText(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // Through the checked reader: a FIFO or a huge file must not stall the prefetch; the loader reports it.
+    std::string text;
+    ReadContentFile(path, text);
+    return text;
 }
 
 // Calls found(text) for every JSON string literal, escapes left as written:

@@ -1,10 +1,12 @@
 #include "Engine/Platform/Cursor.h"
 
+#include "Engine/Platform/ContentFile.h"
+#include "Engine/Serialization/LoadContext.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <fstream>
 
 CursorLook (*gCursorLookSource)() = nullptr;
 
@@ -14,10 +16,32 @@ SDL_Cursor* sCursors[2] = {nullptr, nullptr};
 bool sPlainFromFile = false;
 CursorLook sShown = CursorLook::Plain;
 
+// A cursor image is a few kilobytes.
+constexpr uint64_t kMaxCursorBytes = 1u << 20;
+
+bool HotSpotOf(const std::vector<unsigned char>& bytes, int& x, int& y)
+{
+    // ICONDIR: reserved 0, type 2 (cursor), count; the first entry's planes and
+    // bit-count fields hold the hot spot.
+    if (bytes.size() < 14 || bytes[0] != 0 || bytes[1] != 0 || bytes[2] != 2 || bytes[3] != 0)
+        return false;
+    x = bytes[10] | (bytes[11] << 8);
+    y = bytes[12] | (bytes[13] << 8);
+    return true;
+}
+
 SDL_Cursor* LoadCursorFile(const std::string& path)
 {
+    std::vector<unsigned char> bytes;
+    std::string why;
+    if (!ReadContentFile(path, bytes, &why, kMaxCursorBytes))
+    {
+        if (!IsMissingFileError(why))
+            serialization::ReportLoadProblem(why + ", the system cursor is used");
+        return nullptr;
+    }
     int hotX = 0, hotY = 0;
-    SDL_Surface* image = ReadCursorHotSpot(path, hotX, hotY) ? IMG_Load(path.c_str()) : nullptr;
+    SDL_Surface* image = DecodeCursor(bytes, hotX, hotY);
     if (!image)
         return nullptr;
     hotX = std::min(hotX, image->w - 1);
@@ -34,19 +58,25 @@ SDL_Cursor* CursorFor(CursorLook look)
 }
 }
 
+SDL_Surface* DecodeCursor(const std::vector<unsigned char>& bytes, int& hotX, int& hotY)
+{
+    if (!HotSpotOf(bytes, hotX, hotY))
+        return nullptr;
+    // Decoded from the bytes already read, so the file is opened once.
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* image = source ? IMG_Load_RW(source, 1) : nullptr;
+    if (image && (image->w <= 0 || image->h <= 0))
+    {
+        SDL_FreeSurface(image);
+        image = nullptr;
+    }
+    return image;
+}
+
 bool ReadCursorHotSpot(const std::string& path, int& x, int& y)
 {
-    std::ifstream file(path, std::ios::binary);
-    unsigned char header[14] = {};
-    if (!file.read(reinterpret_cast<char*>(header), sizeof(header)))
-        return false;
-    // ICONDIR: reserved 0, type 2 (cursor), count; the first entry's planes and
-    // bit-count fields hold the hot spot.
-    if (header[0] != 0 || header[1] != 0 || header[2] != 2 || header[3] != 0)
-        return false;
-    x = header[10] | (header[11] << 8);
-    y = header[12] | (header[13] << 8);
-    return true;
+    std::vector<unsigned char> bytes;
+    return ReadContentFile(path, bytes, nullptr, kMaxCursorBytes) && HotSpotOf(bytes, x, y);
 }
 
 bool SetGameCursor(const std::string& path, const std::string& reachPath)

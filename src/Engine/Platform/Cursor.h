@@ -14,6 +14,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+struct SDL_Surface;
 
 enum class CursorLook
 {
@@ -26,6 +29,8 @@ bool SetGameCursor(const std::string& path = "Data/Textures/cursor.cur",
                    const std::string& reachPath = "Data/Textures/cursor-reach.cur");
 // The hot spot stored in a .cur file's first directory entry; false when the bytes are not a cursor file.
 bool ReadCursorHotSpot(const std::string& path, int& x, int& y);
+// The image and hot spot of a cursor file's bytes; nullptr when they are not one. The caller frees the surface.
+SDL_Surface* DecodeCursor(const std::vector<unsigned char>& bytes, int& hotX, int& hotY);
 
 extern CursorLook (*gCursorLookSource)();
 void ShowCursorLook(CursorLook look);

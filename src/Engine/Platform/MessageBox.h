@@ -67,5 +67,23 @@ void ShowMessageBox(const std::string& text, const std::string& caption, Message
 void ShowFatalMessage(const std::string& text);
 void SetMessageBoxBackend(MessageBoxBackend* backend);
 
+// While one is alive, boxes are held back and gathered by caption; when the
+// last one ends, a caption with a few boxes shows them as they were, one with
+// more shows one box with the count and the first few texts. A level full of one mistake thus asks for
+// one click, not ten thousand.
+//
+// Usage: { MessageBoxBatch batch; LoadTheLevel(); }  // boxes appear here
+class MessageBoxBatch
+{
+public:
+    MessageBoxBatch();
+    ~MessageBoxBatch();
+    MessageBoxBatch(const MessageBoxBatch&) = delete;
+    MessageBoxBatch& operator=(const MessageBoxBatch&) = delete;
+};
+
+// How many texts a gathered box quotes.
+constexpr size_t kGatheredBoxExamples = 5;
+
 // The default recorder's boxes, oldest first.
 std::vector<RecordedMessageBox>& GetRecordedMessageBoxes();

@@ -89,12 +89,24 @@ void ReportBadValue(const std::string& problem)
 
 int BadValueReportCount() { return gReportCount; }
 
+namespace
+{
+std::string& LastProblem()
+{
+    static auto* line = new std::string();
+    return *line;
+}
+}
+
 void ReportLoadProblem(const std::string& line)
 {
     ++gProblemCount;
-    LogMessage(line);
+    LastProblem() = line;
+    // The debugger output also goes to the log.
     DebugOutput(line);
 }
 
 int LoadProblemCount() { return gProblemCount; }
+
+const std::string& LastLoadProblem() { return LastProblem(); }
 }

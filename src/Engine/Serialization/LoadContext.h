@@ -41,4 +41,6 @@ int BadValueReportCount();
 void ReportLoadProblem(const std::string& line);
 // Number of load problems of either kind so far in this process.
 int LoadProblemCount();
+// The most recent ReportLoadProblem line ("" before the first).
+const std::string& LastLoadProblem();
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FrameRateController.h"
 #include "Engine/Levels/LevelLoader.h"
+#include "Engine/Levels/LevelManager.h"
 #include "Engine/Levels/ResourceManager.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/WeakRef.h"
@@ -21,15 +22,20 @@ struct SpawnedObjects
     // proportional to the spawns.
     size_t mPruneAt = 64;
     int mPrunedInFrame = -1;
+    // A chain of spawners meets the limit together; one line tells it.
+    bool mReportedLimit = false;
 
     void Prune()
     {
         std::erase_if(mObjects, [](const WeakRef<GameObject>& object) { return !object.Get(); });
         mPruneAt = std::max<size_t>(64, mObjects.size() * 2);
+        if (mObjects.empty())
+            mReportedLimit = false;
     }
 
     bool Full()
     {
+
         if (mObjects.size() >= mPruneAt)
             Prune();
         const int frame = FRC::FrameRateController::Instance().mFrameCount;
@@ -57,6 +63,9 @@ size_t LiveSpawnedObjectCount()
 
 void Spawner::Update()
 {
+    // A new level may meet the limit again, and says so again.
+    if (gLevelJustChanged)
+        Spawned().mReportedLimit = false;
     if (!Enabled)
     {
         mSpawnTimer = 0.0f;
@@ -77,16 +86,25 @@ GameObject* Spawner::Spawn()
 {
     const Json::Value& archetype = GetArchetype(ObjectToSpawnName);
     if (archetype.isNull() || ((archetype.isArray() || archetype.isObject()) && archetype.empty()))
+    {
+        // Once per spawner: it would otherwise try every frame and never say why nothing comes.
+        if (!mReportedEmpty)
+            serialization::ReportLoadProblem(
+                kArchetypeDirectory + ObjectToSpawnName + ": " +
+                (ResourceManager::Instance().HasArchetype(ObjectToSpawnName) ? "empty" : "no such archetype") +
+                "; the spawner of \"" + (mOwner ? mOwner->mName : std::string()) + "\" makes nothing");
+        mReportedEmpty = true;
         return nullptr;
+    }
     SpawnedObjects& live = Spawned();
     if (live.Full())
     {
-        if (!mReportedLimit)
+        if (!live.mReportedLimit)
             serialization::ReportLoadProblem(kArchetypeDirectory + ObjectToSpawnName + ": " +
                                              std::to_string(kSpawnedObjectLimit) +
                                              " spawned objects are alive; the spawner of \"" +
                                              (mOwner ? mOwner->mName : std::string()) + "\" makes no more");
-        mReportedLimit = true;
+        live.mReportedLimit = true;
         return nullptr;
     }
     GameObject* spawned = InstantiateArchetype(ObjectToSpawnName);

@@ -5,9 +5,15 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Platform/MessageBox.h"
+#include "Game/HeadlessStart.h"
 
 #include "Support/EngineFixture.h"
 #include "Support/RecordingComponents.h"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
 
 namespace
 {
@@ -275,5 +281,75 @@ TEST_F(EngineTest, APressActsInOneStepOfASlowFrameAndIsHeldInTheOthers)
     input.HandleMessage(InputMessage::KeyUp, ' ');
     input.HandleMessage(InputMessage::LeftUp, 0);
     RunFrame();
+}
+}
+
+namespace
+{
+struct FirstLevelCase
+{
+    const char* mName;
+    const char* mContents;  // nullptr: no file at all
+    const char* mWhy;       // what the box and the log must say
+};
+
+void PrintTo(const FirstLevelCase& c, std::ostream* out) { *out << c.mName; }
+
+class FirstLevelFailureTest : public EngineFixture, public ::testing::WithParamInterface<FirstLevelCase>
+{
+};
+
+// Without its first level the window would stay black: a box and the log say why.
+TEST_P(FirstLevelFailureTest, SaysWhyInABoxAndInTheLog)
+{
+    const std::filesystem::path dir = std::filesystem::path(WriteTempFile("placeholder", "")).parent_path() / "first";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    if (GetParam().mContents)
+        std::ofstream(dir / "first.level", std::ios::binary) << GetParam().mContents;
+    GetRecordedMessageBoxes().clear();
+    ClearLog();
+    StartUpHeadless("first.level", dir.string() + "/");
+
+    ASSERT_EQ(GetRecordedMessageBoxes().size(), 1u);
+    const RecordedMessageBox& box = GetRecordedMessageBoxes().front();
+    EXPECT_EQ(box.mCaption, "Quib");
+    EXPECT_NE(box.mText.find("The first level could not be loaded."), std::string::npos) << box.mText;
+    EXPECT_NE(box.mText.find(GetParam().mWhy), std::string::npos) << box.mText;
+    EXPECT_NE(GetLogText().find("The first level could not be loaded: "), std::string::npos) << GetLogText();
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FirstLevelFailureTest,
+    ::testing::Values(FirstLevelCase{"Missing", nullptr, "first.level: cannot be opened"},
+                      FirstLevelCase{"Empty", "", "first.level: JSON error"},
+                      FirstLevelCase{"NotJson", "<html>", "first.level: JSON error"},
+                      FirstLevelCase{"AQuotedString", "\"\\u0001 random bytes\"", "holds a string, not an object"},
+                      FirstLevelCase{"AList", "[1, 2]", "holds a list, not an object"},
+                      FirstLevelCase{"NoObjects", "{\"object\": []}", "has no \"objects\" list"}),
+    [](const ::testing::TestParamInfo<FirstLevelCase>& info) { return std::string(info.param.mName); });
+
+TEST(MessageBoxBatchTest, ManyBoxesOfOneKindBecomeOneWithTheCountAndTheFirstFew)
+{
+    GetRecordedMessageBoxes().clear();
+    {
+        MessageBoxBatch batch;
+        for (int i = 0; i < 10000; ++i)
+            ShowMessageBox("unknown type " + std::to_string(i), "Component Error", MessageBoxIcon::Error);
+        for (int i = 0; i < 2; ++i)
+            ShowMessageBox("bad group " + std::to_string(i), "Collision Error", MessageBoxIcon::Warning);
+        EXPECT_TRUE(GetRecordedMessageBoxes().empty()) << "held until the batch ends";
+    }
+    const auto& boxes = GetRecordedMessageBoxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].mCaption, "Component Error");
+    EXPECT_NE(boxes[0].mText.find("10000 errors of this kind"), std::string::npos) << boxes[0].mText;
+    EXPECT_NE(boxes[0].mText.find("unknown type 4"), std::string::npos);
+    EXPECT_EQ(boxes[0].mText.find("unknown type 5"), std::string::npos) << "only the first few";
+    EXPECT_EQ(boxes[1].mText, "bad group 0") << "a few boxes stay as they were";
+    EXPECT_EQ(boxes[2].mText, "bad group 1");
+    EXPECT_EQ(boxes[2].mIcon, MessageBoxIcon::Warning);
+    GetRecordedMessageBoxes().clear();
 }
 }

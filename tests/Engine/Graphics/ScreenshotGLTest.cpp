@@ -1,13 +1,16 @@
 #include "Engine/Graphics/Screenshot.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Support/GLFixture.h"
 
 #include <GL/glew.h>
 #include <stb_image.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace
 {
@@ -84,5 +87,34 @@ TEST_F(ScreenshotGLTest, F12SavesTheFrameAsDrawnTopRowFirst)
     DrawFrame();
     EXPECT_NE(LastScreenshotPath(), path);
     EXPECT_TRUE(std::filesystem::exists(LastScreenshotPath()));
+}
+
+// A disk that fills up while the shot is written: nothing under a final name, and the log says so.
+TEST_F(ScreenshotGLTest, AFullDiskLeavesNoFileAndNoClaimOfSaving)
+{
+    LoadFixtureLevel("RenderScene.level");
+    Application::Instance().mClientWidth = kWidth;
+    Application::Instance().mClientHeight = kHeight;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quib-tests" / "full-screenshots";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    SetScreenshotDirectory(dir.string());
+    ClearLog();
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    RequestScreenshot();
+    DrawFrame();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_TRUE(std::filesystem::is_empty(dir)) << "no truncated picture, no temporary";
+    EXPECT_EQ(GetLogText().find("Screenshot saved"), std::string::npos);
+    EXPECT_NE(GetLogText().find("Screenshot could not be written: Could not write " + dir.string()), std::string::npos)
+        << GetLogText();
 }
 }

@@ -65,6 +65,10 @@ TEST_F(SpawnerTest, SpawnsAtItsPositionEachIntervalAndDisablingResetsTheTimer)
     for (const auto& object : GameObjectManager::Instance().mObjects)
         EXPECT_TRUE(before.count(object->mId)) << "a missing archetype spawns nothing, yet \"" << object->mName << "\" appeared";
     EXPECT_EQ(spawner->Spawn(), nullptr);
+    const std::string log = GetLogText();
+    const std::string line = "Data/Archetypes/NoSuch.archetype: no such archetype; the spawner of";
+    ASSERT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "said once, not every frame";
 }
 
 // Spawners stop at the limit of live spawned objects and go on once some of them are gone.
@@ -73,7 +77,7 @@ TEST_F(SpawnerTest, StopsAtTheLimitOfLiveSpawnedObjectsUntilSomeAreDestroyed)
     StartLevelObjects();
     GameObject* source = GameObjectManager::Instance().CreateObject("spawner", true);
     auto* spawner = source->AddComponent<Spawner>();
-    // Without a collider: ten thousand overlapping drops would make fifty million contacts.
+    // Without a collider: a thousand overlapping drops would make half a million contacts.
     spawner->ObjectToSpawnName = "SlothZ.archetype";
     std::vector<WeakRef<GameObject>> made;
     while (LiveSpawnedObjectCount() < kSpawnedObjectLimit)
@@ -84,7 +88,9 @@ TEST_F(SpawnerTest, StopsAtTheLimitOfLiveSpawnedObjectsUntilSomeAreDestroyed)
     }
     EXPECT_EQ(spawner->Spawn(), nullptr);
     EXPECT_EQ(spawner->Spawn(), nullptr);
-    EXPECT_NE(GetLogText().find("Data/Archetypes/SlothZ.archetype: 10000 spawned objects are alive"), std::string::npos);
+    EXPECT_NE(GetLogText().find("Data/Archetypes/SlothZ.archetype: " + std::to_string(kSpawnedObjectLimit) +
+                                " spawned objects are alive"),
+              std::string::npos);
 
     made.front()->Kill();
     EXPECT_EQ(spawner->Spawn(), nullptr) << "a killed object counts until it is destroyed";

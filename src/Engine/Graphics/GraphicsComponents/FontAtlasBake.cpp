@@ -1,10 +1,11 @@
 #include "Engine/Graphics/GraphicsComponents/FontAtlasBake.h"
 
+#include "Engine/Graphics/GraphicsComponents/FontCheck.h"
+#include "Engine/Platform/AtomicFile.h"
+#include "Engine/Platform/ContentFile.h"
+
 #include <stb_image_write.h>
 #include <stb_truetype.h>
-
-#include <filesystem>
-#include <unistd.h>
 
 static_assert(sizeof(Graphics::PackedGlyph) == sizeof(stbtt_packedchar), "PackedGlyph must mirror stbtt_packedchar");
 
@@ -19,8 +20,14 @@ BakedFontAtlas BakeFontAtlas(const std::vector<unsigned char>& ttf, int firstCha
     atlas.mFirstChar = firstChar;
     atlas.mPixels.assign(static_cast<size_t>(width) * height, 0);
     atlas.mGlyphs.assign(static_cast<size_t>(charCount), PackedGlyph{});
-    if (ttf.empty() || charCount <= 0)
+    // stb_truetype trusts every offset in the file; check them all before packing.
+    const FontCheck check = CheckFont(ttf, firstChar, charCount);
+    atlas.mKerningSafe = check.mKerningSafe;
+    if (!check.mOk)
+    {
+        atlas.mWhy = check.mWhy;
         return atlas;
+    }
 
     stbtt_pack_context ctx;
     if (!stbtt_PackBegin(&ctx, atlas.mPixels.data(), width, height, 0, 1, nullptr))
@@ -30,23 +37,38 @@ BakedFontAtlas BakeFontAtlas(const std::vector<unsigned char>& ttf, int firstCha
                                            reinterpret_cast<stbtt_packedchar*>(atlas.mGlyphs.data()));
     stbtt_PackEnd(&ctx);
     atlas.mOk = packed != 0;
+    if (!atlas.mOk)
+        atlas.mWhy = "glyphs do not fit the atlas";
     return atlas;
 }
 
-bool WriteFontAtlasPng(const BakedFontAtlas& atlas, const std::string& path)
+std::string EncodeFontAtlasPng(const BakedFontAtlas& atlas)
 {
-    if (atlas.mWidth <= 0 || atlas.mPixels.size() != static_cast<size_t>(atlas.mWidth) * atlas.mHeight)
+    std::string png;
+    if (atlas.mWidth <= 0 || atlas.mHeight <= 0 ||
+        atlas.mPixels.size() != static_cast<size_t>(atlas.mWidth) * atlas.mHeight)
+        return png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &png, atlas.mWidth, atlas.mHeight, 1, atlas.mPixels.data(), atlas.mWidth) == 0)
+        png.clear();
+    return png;
+}
+
+bool WriteFontAtlasPng(const BakedFontAtlas& atlas, const std::string& path, std::string* error)
+{
+    const std::string png = EncodeFontAtlasPng(atlas);
+    if (png.empty())
+    {
+        if (error)
+            *error = "Could not write " + path + ": the atlas could not be encoded";
         return false;
-    // One temporary name per process, so two writers never share one.
-    const std::string temporary = path + ".tmp" + std::to_string(getpid());
-    if (stbi_write_png(temporary.c_str(), atlas.mWidth, atlas.mHeight, 1, atlas.mPixels.data(), atlas.mWidth) == 0)
-        return false;
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (!error)
+    }
+    // Same bytes already there: every text component bakes, and rewriting each time wears the disk.
+    std::string old;
+    if (ReadContentFile(path, old, nullptr, png.size()) && old == png)
         return true;
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return false;
+    return WriteFileAtomically(path, png, error);
 }
 }

@@ -4,8 +4,8 @@
 // Pure CPU code (stb_truetype + stb_image_write), no GL and no engine types,
 // so the content tool and the game's text component bake byte-identical
 // atlases. The caller owns the TTF bytes; the result owns its pixels and its
-// glyph records. The PNG is written to a temporary file and renamed into
-// place, so a reader (or a crash) never sees half an atlas.
+// glyph records. The font bytes are checked before stb sees them, and the PNG
+// is written atomically, so a reader (or a crash) never sees half an atlas.
 //
 // Usage: auto atlas = Graphics::BakeFontAtlas(ttfBytes);
 //        if (atlas.mOk) Graphics::WriteFontAtlasPng(atlas, "ProggyClean.png");
@@ -32,6 +32,8 @@ struct BakedFontAtlas
     std::vector<unsigned char> mPixels;  // mWidth * mHeight, one byte per pixel
     std::vector<PackedGlyph> mGlyphs;    // one per baked character code
     bool mOk = false;                    // false: the font could not be packed
+    std::string mWhy;                    // why not, when mOk is false
+    bool mKerningSafe = false;           // the font's kern table may be read
 };
 
 constexpr int kAtlasFirstChar = 32;
@@ -44,6 +46,9 @@ BakedFontAtlas BakeFontAtlas(const std::vector<unsigned char>& ttf, int firstCha
                              int charCount = kAtlasCharCount, float pixelHeight = kAtlasPixelHeight,
                              int width = kAtlasWidth, int height = kAtlasHeight);
 
-// Writes the atlas as an 8-bit grey PNG; false when writing failed (the old file then stays).
-bool WriteFontAtlasPng(const BakedFontAtlas& atlas, const std::string& path);
+// The atlas as 8-bit grey PNG bytes; empty when it cannot be encoded.
+std::string EncodeFontAtlasPng(const BakedFontAtlas& atlas);
+// Writes the PNG atomically, and not at all when the file already holds these
+// bytes; false when writing failed (the old file then stays, error says why).
+bool WriteFontAtlasPng(const BakedFontAtlas& atlas, const std::string& path, std::string* error = nullptr);
 }

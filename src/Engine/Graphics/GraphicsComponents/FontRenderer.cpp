@@ -6,12 +6,11 @@
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/Mesh.h"
 #include "Engine/Graphics/TextureCache.h"
-#include "Engine/Platform/DebugOutput.h"
+#include "Engine/Platform/ContentFile.h"
+#include "Engine/Serialization/LoadContext.h"
 
 #include <stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,21 +20,29 @@ namespace Graphics
 namespace
 {
 // Each path's bytes, read on first use and kept: every text component bakes
-// its own atlas from the same font. A file that cannot be opened is not kept.
+// its own atlas from the same font. A file that cannot be read is reported
+// once and kept empty, so it is not read again for every label.
 const std::vector<unsigned char>& FontFileBytes(const std::string& path)
 {
     static auto* cache = new std::map<std::string, std::vector<unsigned char>>();
     if (const auto found = cache->find(path); found != cache->end())
         return found->second;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-    {
-        static const std::vector<unsigned char> none;
-        return none;
-    }
-    NoteFileRead(path);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return (*cache)[path] = std::move(bytes);
+    std::vector<unsigned char>& bytes = (*cache)[path];
+    std::string why;
+    if (ReadContentFile(path, bytes, &why))
+        NoteFileRead(path);
+    else
+        serialization::ReportLoadProblem(why);
+    return bytes;
+}
+
+// One report per font and reason: a menu has dozens of labels.
+void ReportFontOnce(const std::string& line)
+{
+    static auto* reported = new std::map<std::string, bool>();
+    if (!(*reported)[line])
+        serialization::ReportLoadProblem(line);
+    (*reported)[line] = true;
 }
 }
 
@@ -78,23 +85,34 @@ void FontRenderer::Initialize()
 
 bool FontRenderer::BakeFontAtlas(FontAtlas& atlas)
 {
+    atlas.mTexture = GetTexture("ProggyClean.png");
+    return BakeFontAtlas(atlas, FontFileBytes(atlas.mFontPath));
+}
+
+bool FontRenderer::BakeFontAtlas(FontAtlas& atlas, const std::vector<unsigned char>& ttf)
+{
     atlas.mFirstChar = mFirstChar;
     atlas.mEndChar = mEndChar;
     atlas.mCount = mEndChar - mFirstChar;
-    atlas.mTexture = GetTexture("ProggyClean.png");
-
-    const std::vector<unsigned char>& ttf = FontFileBytes(atlas.mFontPath);
     const BakedFontAtlas baked =
         Graphics::BakeFontAtlas(ttf, mFirstChar, static_cast<int>(atlas.mCount), mPixelHeight, mAtlasWidth, mAtlasHeight);
     stbtt_fontinfo font;
-    if (!baked.mOk || stbtt_InitFont(&font, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)) == 0)
+    // A checked font is a plain font at offset 0; nothing else reaches stb.
+    if (!baked.mOk || stbtt_InitFont(&font, ttf.data(), 0) == 0)
     {
-        DebugOutput("Font \"" + atlas.mFontPath + "\" could not be read; text is not drawn\n");
+        if (!ttf.empty())
+            ReportFontOnce("Font \"" + atlas.mFontPath + "\" could not be read (" +
+                           (baked.mWhy.empty() ? std::string("not a font") : baked.mWhy) + "); text is not drawn");
         atlas.mGlyphs.clear();
         atlas.mKerning.clear();
         return false;
     }
-    WriteFontAtlasPng(baked, atlas.mAtlasPath);
+    // Only the legacy kern table is checked; GPOS lookups are not, so they are not used.
+    font.gpos = 0;
+    if (!baked.mKerningSafe)
+        font.kern = 0;
+    if (std::string why; !WriteFontAtlasPng(baked, atlas.mAtlasPath, &why))
+        ReportFontOnce(why);
 
     int ascent = 0, descent = 0, lineGap = 0;
     stbtt_GetFontVMetrics(&font, &ascent, &descent, &lineGap);

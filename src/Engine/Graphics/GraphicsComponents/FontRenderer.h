@@ -57,6 +57,8 @@ public:
 
     // Returns false (and leaves the atlas without glyphs) when the font cannot be read or packed.
     bool BakeFontAtlas(FontAtlas& atlas);
+    // The same from font bytes already in memory (atlas.mFontPath only names them in reports).
+    bool BakeFontAtlas(FontAtlas& atlas, const std::vector<unsigned char>& ttf);
     void BuildTextMesh(const std::string& text);
     void SetText(const std::string& newText);
     Mesh* TextMesh() const { return mMesh; }
