@@ -138,17 +138,25 @@ void RunSimulationFrame(double& stepMicroseconds)
     objects.RemoveDead();
 }
 
-void Simulation(benchmark::State& state)
+// A second of frames to settle (boxes land, spawners run), then the measured
+// frames; returns the step time of the measured ones.
+double SettleThenMeasure(benchmark::State& state)
 {
-    BuildScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    CollisionSystem& collisions = CollisionSystem::Instance();
     double step = 0.0;
-    // Let the boxes land first: the measured frames have resting contacts as well as falls.
     for (int i = 0; i < 60; ++i)
         RunSimulationFrame(step);
     step = 0.0;
     for (auto _ : state)
         RunSimulationFrame(step);
+    return step;
+}
+
+void Simulation(benchmark::State& state)
+{
+    BuildScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CollisionSystem& collisions = CollisionSystem::Instance();
+    // The measured frames have resting contacts as well as falls.
+    const double step = SettleThenMeasure(state);
     const double contacts = static_cast<double>(collisions.mPreviousContacts.size());
     const double broadphaseStep = step / static_cast<double>(state.iterations());
 
@@ -347,13 +355,7 @@ void ShippedLevelStep(benchmark::State& state)
     GameObjectManager& objects = GameObjectManager::Instance();
     CollisionSystem& collisions = CollisionSystem::Instance();
     const size_t levelObjects = objects.mObjects.size();
-    double step = 0.0;
-    // A second in, the level has settled: bodies rest, spawners have run.
-    for (int i = 0; i < 60; ++i)
-        RunSimulationFrame(step);
-    step = 0.0;
-    for (auto _ : state)
-        RunSimulationFrame(step);
+    const double step = SettleThenMeasure(state);
     state.counters["objects"] = static_cast<double>(levelObjects);
     state.counters["colliders"] =
         static_cast<double>(collisions.mStaticColliders.size() + collisions.mDynamicColliders.size());
