@@ -24,6 +24,7 @@
 // Usage: build/bench/bench/quib_bench --benchmark_filter=Collision --benchmark_counters_tabular=true
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/FrameRateController.h"
+#include "Engine/Levels/LevelHooks.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObjectManager.h"

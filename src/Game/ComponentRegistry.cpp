@@ -19,6 +19,7 @@
 #include "Game/Enemies/SheepStateMachine.h"
 #include "Game/Enemies/SlothStateMachine.h"
 #include "Game/Enemies/WolfStateMachine.h"
+#include "Game/GameLevelHooks.h"
 #include "Game/LevelObjects/Activable.h"
 #include "Game/LevelObjects/ActivableObjectAction.h"
 #include "Game/LevelObjects/CamZoom.h"
@@ -135,4 +136,5 @@ void RegisterAllComponents()
     factory.Register<TriggerDespawn>("class TriggerDespawn");
     factory.Register<LevelSummary>("class LevelSummary");
     factory.Register<CreditsEnding>("class CreditsEnding");
+    InstallGameLevelHooks();
 }

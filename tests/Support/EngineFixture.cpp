@@ -7,7 +7,6 @@
 #include "Engine/Core/FrameRateController.h"
 #include "Engine/Core/Gamepad.h"
 #include "Engine/Core/Globals.h"
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Levels/ResourceManager.h"
 #include "Engine/Messaging/EventDispatcher.h"
@@ -16,6 +15,7 @@
 #include "Engine/Platform/MessageBox.h"
 #include "Game/ComponentRegistry.h"
 #include "Game/HeadlessStart.h"
+#include "Game/LevelObjects/Collectibles.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,6 @@
 #include "Support/PhysicsFixture.h"
 
+#include "Engine/Levels/LevelHooks.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"

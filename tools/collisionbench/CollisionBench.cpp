@@ -6,6 +6,7 @@
 // Usage: collisionbench [static-count dynamic-count frames]   (defaults 2000 200 600)
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/FrameRateController.h"
+#include "Engine/Levels/LevelHooks.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionSystem.h"

@@ -4,6 +4,7 @@
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/LevelCameras.h"
+#include "Engine/Levels/LevelHooks.h"
 #include "Engine/Levels/LevelLoader.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/CollisionSystem.h"

@@ -4,8 +4,8 @@
 #include "Engine/Core/ScreenNotes.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/TextureCache.h"
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Levels/JsonCheck.h"
+#include "Engine/Levels/LevelHooks.h"
 #include "Engine/Levels/LevelLoader.h"
 #include "Engine/Levels/LevelTextures.h"
 #include "Engine/Messaging/EventDispatcher.h"
@@ -58,8 +58,7 @@ void LevelManager::RebuildCurrentLevel(Json::Value root)
     mCurrentLevel->Initialize();
     SetNextLevelContents(std::move(root));
     mCurrentLevel->Load(name, directory);
-    gLevelCollectibleTotal = gLiveCollectibles;
-    gCollectedCount = 0;
+    RunLevelLoadedHook(LevelLoad::Rebuild);
 }
 
 void LevelManager::ProcessLevelChange()
@@ -89,10 +88,8 @@ void LevelManager::ProcessLevelChange()
         }
         FinishTexturePrefetch();
         mCurrentDirectory = directory;
-        gLevelCollectibleTotal = gLiveCollectibles;
-        gGameCollectibleTotal += gLiveCollectibles;
+        RunLevelLoadedHook(LevelLoad::Change);
         gLevelJustChanged = true;
-        gCollectedCount = 0;
     }
     mPending = false;
     mNextName = kNoLevelRequested;

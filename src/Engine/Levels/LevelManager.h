@@ -39,8 +39,9 @@ public:
     // was, or when that file does not parse.
     bool ReloadCurrentLevel();
     // At once: frees the running level and loads it again from root instead of
-    // its file (the level editor's edits), without the black frame and without
-    // counting its collectibles into the game's total again.
+    // its file (the level editor's edits), without the black frame; the level
+    // hook hears LevelLoad::Rebuild, so the game does not count its
+    // collectibles into the game's total again.
     void RebuildCurrentLevel(Json::Value root);
 
     std::map<std::string, std::unique_ptr<Level>> mLevels;

@@ -64,6 +64,14 @@ CollisionGroup GetCollisionGroup(const std::string& name)
 
 bool IsCollisionGroupRegistered(const std::string& name) { return Registry().mGroups.count(ToLower(name)) != 0; }
 
+std::vector<CollisionGroup> RegisteredCollisionGroups()
+{
+    std::vector<CollisionGroup> groups;
+    for (const auto& [name, group] : Registry().mGroups)
+        groups.push_back(group);
+    return groups;
+}
+
 void ClearCollisionGroups()
 {
     Registry().mGroups.clear();
@@ -80,63 +88,4 @@ CollisionRelation GetRelation(uint32_t pairKey)
     const auto& relations = Registry().mRelations;
     auto found = relations.find(pairKey);
     return found != relations.end() ? found->second : CollisionRelation::Collide;
-}
-
-void SetUpLevelCollisionGroups()
-{
-    static const char* const kLevelGroups[] = {
-        "default", "Floor", "Player", "Checkpoint", "Detector", "ClimbableObj", "ZClimbableObj", "PropulsionObj",
-        "TongueCollisionGroup", "SheepCollisionGroup", "SlothCollisionGroup", "activable", "hazard",
-        "FlyCollisionGroup", "CamouflageFlyCollisionGroup", "CollectibleCollisionGroup", "PipeCollisionGroup",
-        "FakeTongueCollisionGroup", "DropCollisionGroup", "DisablePropulsion", "TriggerOnCollision", "Dialogue",
-        "WallCollisionGroup"};
-    struct PairRelation
-    {
-        const char* mA;
-        const char* mB;
-        CollisionRelation mRelation;
-    };
-    static const PairRelation kPairs[] = {
-        {"Player", "Checkpoint", CollisionRelation::Overlap},
-        {"Player", "Detector", CollisionRelation::Overlap},
-        {"Player", "ZClimbableObj", CollisionRelation::Overlap},
-        {"Player", "SheepCollisionGroup", CollisionRelation::Overlap},
-        {"Player", "activable", CollisionRelation::Overlap},
-        {"Player", "hazard", CollisionRelation::Overlap},
-        {"Player", "CollectibleCollisionGroup", CollisionRelation::Overlap},
-        {"Player", "Dialogue", CollisionRelation::Overlap},
-        {"TongueCollisionGroup", "PipeCollisionGroup", CollisionRelation::Overlap},
-        {"activable", "FakeTongueCollisionGroup", CollisionRelation::Overlap},
-        {"CamouflageFlyCollisionGroup", "FakeTongueCollisionGroup", CollisionRelation::Overlap},
-        {"Player", "Player", CollisionRelation::Ignore},
-        {"Player", "PropulsionObj", CollisionRelation::Ignore},
-        {"Player", "TongueCollisionGroup", CollisionRelation::Ignore},
-        {"Player", "FlyCollisionGroup", CollisionRelation::Ignore},
-        {"Player", "CamouflageFlyCollisionGroup", CollisionRelation::Ignore},
-        {"Player", "DisablePropulsion", CollisionRelation::Ignore},
-        {"Checkpoint", "TongueCollisionGroup", CollisionRelation::Ignore},
-        {"Detector", "TongueCollisionGroup", CollisionRelation::Ignore},
-        {"Detector", "SlothCollisionGroup", CollisionRelation::Ignore},
-        {"TongueCollisionGroup", "TongueCollisionGroup", CollisionRelation::Ignore},
-        {"TongueCollisionGroup", "hazard", CollisionRelation::Ignore},
-        {"TongueCollisionGroup", "DisablePropulsion", CollisionRelation::Ignore},
-        {"TongueCollisionGroup", "Dialogue", CollisionRelation::Ignore},
-        {"SheepCollisionGroup", "CollectibleCollisionGroup", CollisionRelation::Ignore},
-        {"PipeCollisionGroup", "FakeTongueCollisionGroup", CollisionRelation::Ignore},
-        {"FakeTongueCollisionGroup", "Dialogue", CollisionRelation::Ignore},
-    };
-
-    for (const char* name : kLevelGroups)
-        RegisterCollisionGroup(name);
-    for (const PairRelation& pair : kPairs)
-        SetRelation(GetCollisionGroup(pair.mA), GetCollisionGroup(pair.mB), pair.mRelation);
-
-    const CollisionGroup topDown = RegisterCollisionGroup("TopDownCollisionGroup");
-    const CollisionGroup leftRight = RegisterCollisionGroup("LeftRightCollisionGroup");
-    const CollisionGroup camera = RegisterCollisionGroup("CameraCollisionGroup");
-    // The camera only meets camera walls; this covers Player and the camera itself too.
-    for (const auto& [name, group] : Registry().mGroups)
-        SetRelation(camera, group, CollisionRelation::Ignore);
-    SetRelation(camera, topDown, CollisionRelation::Collide);
-    SetRelation(camera, leftRight, CollisionRelation::Collide);
 }

@@ -7,7 +7,8 @@
 // and doubles, so groups registered in a fixed order keep their bits from one
 // level to the next. The registry is emptied when a level is freed; the
 // relation table is keyed by the OR of two bits, outlives the registry and is
-// rewritten by every level set-up. A key missing from the table collides.
+// rewritten by every level set-up (LevelHooks.h). A key missing from the
+// table collides.
 //
 // Usage: CollisionGroup floor = GetCollisionGroup("Floor");
 //        SetRelation(GetCollisionGroup("Player"), GetCollisionGroup("hazard"), CollisionRelation::Overlap);
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct CollisionGroup
 {
@@ -36,6 +38,8 @@ CollisionGroup RegisterCollisionGroup(const std::string& name);
 // An unknown name shows a box and gives the "default" group.
 CollisionGroup GetCollisionGroup(const std::string& name);
 bool IsCollisionGroupRegistered(const std::string& name);
+// In name order.
+std::vector<CollisionGroup> RegisteredCollisionGroups();
 void ClearCollisionGroups();
 
 void SetRelation(const CollisionGroup& a, const CollisionGroup& b, CollisionRelation relation);
@@ -45,5 +49,3 @@ inline CollisionRelation GetRelation(const CollisionGroup& a, const CollisionGro
     return GetRelation(a.mBit | b.mBit);
 }
 
-// The groups of every level in their fixed order and the relations between them.
-void SetUpLevelCollisionGroups();

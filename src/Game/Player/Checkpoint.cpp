@@ -1,12 +1,12 @@
 #include "Game/Player/Checkpoint.h"
 
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Messaging/Events.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/Collectibles.h"
 #include "Game/Player/InGroup.h"
 #include "Game/Player/PlayerStateMachine.h"
 

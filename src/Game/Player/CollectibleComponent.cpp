@@ -1,8 +1,8 @@
 #include "Game/Player/CollectibleComponent.h"
 
 #include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Objects/GameObjectManager.h"
+#include "Game/LevelObjects/Collectibles.h"
 
 #include <string>
 

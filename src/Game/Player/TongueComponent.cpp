@@ -1,7 +1,6 @@
 #include "Game/Player/TongueComponent.h"
 
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"
@@ -9,6 +8,7 @@
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/Collectibles.h"
 #include "Game/Player/CamouflageComponent.h"
 #include "Game/Player/CeilingClimbStates.h"
 #include "Game/Player/FlyComponent.h"

@@ -1,8 +1,8 @@
 #include "Game/UI/CreditsComponent.h"
 
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/Collectibles.h"
 
 void CreditsComponent::Initialize()
 {

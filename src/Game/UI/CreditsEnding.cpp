@@ -2,11 +2,11 @@
 
 #include "Engine/Core/FrameRateController.h"
 #include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Levels/ResourceManager.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/Collectibles.h"
 #include "Game/UI/CreditsComponent.h"
 
 #include <algorithm>

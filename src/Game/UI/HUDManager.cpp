@@ -2,8 +2,8 @@
 
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Graphics/TextureCache.h"
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Objects/GameObject.h"
+#include "Game/LevelObjects/Collectibles.h"
 #include "Game/Player/CamouflageActive.h"
 
 #include <cmath>

@@ -1,4 +1,3 @@
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/ComponentFactory.h"
@@ -7,6 +6,7 @@
 #include "Engine/Objects/TestComponents.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/MessageBox.h"
+#include "Game/LevelObjects/Collectibles.h"
 
 #include "Support/EngineFixture.h"
 #include "Support/RecordingComponents.h"

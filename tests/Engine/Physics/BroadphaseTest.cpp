@@ -1,3 +1,4 @@
+#include "Engine/Levels/LevelHooks.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/GameObjectManager.h"

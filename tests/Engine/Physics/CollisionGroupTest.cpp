@@ -1,3 +1,4 @@
+#include "Engine/Levels/LevelHooks.h"
 #include "Engine/Physics/CollisionGroup.h"
 #include "Engine/Platform/MessageBox.h"
 

@@ -1,4 +1,5 @@
 #include "Engine/Core/Globals.h"
+#include "Engine/Levels/LevelHooks.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Graphics/GraphicsComponents/LineRenderer.h"
 #include "Engine/Objects/GameObjectManager.h"

@@ -4,12 +4,12 @@
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
 #include "Engine/Graphics/GraphicsSystem.h"
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Game/Enemies/BunnyStateMachine.h"
 #include "Game/Enemies/SlothStateMachine.h"
 #include "Game/LevelObjects/ActivObject.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/Collectibles.h"
 
 #include <cstdlib>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "Engine/Graphics/GraphicsComponents/CameraSources.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Graphics/TextureCache.h"
-#include "Engine/Levels/Collectibles.h"
+#include "Game/LevelObjects/Collectibles.h"
 #include "Game/Player/PlayerStateMachine.h"
 
 #include "Support/TongueFixture.h"

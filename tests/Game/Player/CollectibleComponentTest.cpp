@@ -1,6 +1,6 @@
 #include "Game/Player/CollectibleComponent.h"
 
-#include "Engine/Levels/Collectibles.h"
+#include "Game/LevelObjects/Collectibles.h"
 
 #include "Support/TongueFixture.h"
 

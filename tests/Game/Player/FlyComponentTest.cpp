@@ -1,7 +1,7 @@
 #include "Game/Player/FlyComponent.h"
 
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/Collectibles.h"
 #include "Game/Player/Checkpoint.h"
 #include "Game/Player/RespawnPlayer.h"
 

@@ -1,8 +1,8 @@
 #include "Game/Player/Pipe.h"
 
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/Collectibles.h"
 #include "Game/Player/FakeTongue.h"
 #include "Game/Player/TongueComponent.h"
 #include "Game/Player/TongueInput.h"

@@ -1,9 +1,9 @@
 #include "Game/Player/RespawnPlayer.h"
 
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Messaging/Events.h"
 #include "Engine/Physics/RigidBody.h"
+#include "Game/LevelObjects/Collectibles.h"
 #include "Game/Player/CamouflageActive.h"
 #include "Game/Player/CamouflageComponent.h"
 #include "Game/Player/Checkpoint.h"

@@ -1,6 +1,6 @@
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/LevelObjects/Collectibles.h"
 #include "Game/Player/CamouflageActive.h"
 #include "Game/Player/Checkpoint.h"
 #include "Game/Player/DamageState.h"

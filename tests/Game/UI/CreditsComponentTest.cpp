@@ -1,6 +1,6 @@
 #include "Game/UI/CreditsComponent.h"
 
-#include "Engine/Levels/Collectibles.h"
+#include "Game/LevelObjects/Collectibles.h"
 #include "Support/UiFixture.h"
 
 namespace

@@ -6,12 +6,12 @@
 #include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Graphics/Texture.h"
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/HeadlessStart.h"
+#include "Game/LevelObjects/Collectibles.h"
 #include "Game/UI/CreditsComponent.h"
 #include "Support/EngineFixture.h"
 

@@ -1,8 +1,8 @@
 #include "Game/UI/HUDManager.h"
 
 #include "Engine/Graphics/TextureCache.h"
-#include "Engine/Levels/Collectibles.h"
 #include "Engine/Levels/LevelManager.h"
+#include "Game/LevelObjects/Collectibles.h"
 #include "Game/Player/CamouflageActive.h"
 #include "Support/UiFixture.h"
 

@@ -81,6 +81,17 @@ bool IsLeftRightWall(const CollisionEvent& event)
 }
 }
 
+void RegisterCameraCollisionGroups()
+{
+    const CollisionGroup topDown = RegisterCollisionGroup("TopDownCollisionGroup");
+    const CollisionGroup leftRight = RegisterCollisionGroup("LeftRightCollisionGroup");
+    const CollisionGroup camera = RegisterCollisionGroup("CameraCollisionGroup");
+    for (const CollisionGroup& group : RegisteredCollisionGroups())
+        SetRelation(camera, group, CollisionRelation::Ignore);
+    SetRelation(camera, topDown, CollisionRelation::Collide);
+    SetRelation(camera, leftRight, CollisionRelation::Collide);
+}
+
 Camera::~Camera()
 {
     if (mSubscribed && mOwner)

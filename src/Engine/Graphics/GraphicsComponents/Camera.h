@@ -98,4 +98,9 @@ Mat4 LookAt2D(const Vec2& eye);
 Mat4 CenteredOrtho(const Vec2& size);
 // Applies the camera's scissor rectangle when a GL context exists.
 void ApplyScissor(const Camera& camera);
+
+// The camera's groups, after every other group of a level set-up: the walls
+// (TopDownCollisionGroup, LeftRightCollisionGroup) and CameraCollisionGroup,
+// which ignores every group registered before it and itself, and meets the walls.
+void RegisterCameraCollisionGroups();
 }

@@ -74,6 +74,7 @@ TEST_F(CameraTest, UpdateSizesTheOwnerToTheViewAndReadsTheClientSize)
 #include "Engine/Core/Globals.h"
 #include "Engine/Graphics/GraphicsComponents/CameraSources.h"
 #include "Engine/Graphics/LevelCameras.h"
+#include "Engine/Levels/LevelHooks.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Messaging/Events.h"
 #include "Engine/Physics/Collider.h"

@@ -1,9 +1,0 @@
-#include "Engine/Levels/Collectibles.h"
-
-int gLiveCollectibles = 0;
-int gLevelCollectibleTotal = 0;
-int gGameCollectibleTotal = 0;
-int gCollectedCount = 0;
-int gGameCollectedCount = 0;
-int gFinishedRunCollected = 0;
-int gFinishedRunTotal = 0;
