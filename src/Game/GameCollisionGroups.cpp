@@ -1,53 +1,50 @@
 #include "Game/GameCollisionGroups.h"
 
-#include "Engine/Physics/CollisionGroup.h"
-
 void RegisterGameCollisionGroups()
 {
-    static const char* const kGameGroups[] = {
-        "Floor", "Player", "Checkpoint", "Detector", "ClimbableObj", "ZClimbableObj", "PropulsionObj",
-        "TongueCollisionGroup", "SheepCollisionGroup", "SlothCollisionGroup", "activable", "hazard",
-        "FlyCollisionGroup", "CamouflageFlyCollisionGroup", "CollectibleCollisionGroup", "PipeCollisionGroup",
-        "FakeTongueCollisionGroup", "DropCollisionGroup", "DisablePropulsion", "TriggerOnCollision", "Dialogue",
-        "WallCollisionGroup"};
+    using namespace GameGroups;
+    static const NamedCollisionGroup* const kInOrder[] = {
+        &kFloor, &kPlayer, &kCheckpoint, &kDetector, &kClimbable, &kZClimbable, &kPropulsion, &kTongue, &kSheep,
+        &kSloth, &kActivable, &kHazard, &kFly, &kCamouflageFly, &kCollectible, &kPipe, &kFakeTongue, &kDrop,
+        &kDisablePropulsion, &kTriggerOnCollision, &kDialogue, &kWall};
     struct PairRelation
     {
-        const char* mA;
-        const char* mB;
+        const NamedCollisionGroup* mA;
+        const NamedCollisionGroup* mB;
         CollisionRelation mRelation;
     };
     static const PairRelation kPairs[] = {
-        {"Player", "Checkpoint", CollisionRelation::Overlap},
-        {"Player", "Detector", CollisionRelation::Overlap},
-        {"Player", "ZClimbableObj", CollisionRelation::Overlap},
-        {"Player", "SheepCollisionGroup", CollisionRelation::Overlap},
-        {"Player", "activable", CollisionRelation::Overlap},
-        {"Player", "hazard", CollisionRelation::Overlap},
-        {"Player", "CollectibleCollisionGroup", CollisionRelation::Overlap},
-        {"Player", "Dialogue", CollisionRelation::Overlap},
-        {"TongueCollisionGroup", "PipeCollisionGroup", CollisionRelation::Overlap},
-        {"activable", "FakeTongueCollisionGroup", CollisionRelation::Overlap},
-        {"CamouflageFlyCollisionGroup", "FakeTongueCollisionGroup", CollisionRelation::Overlap},
-        {"Player", "Player", CollisionRelation::Ignore},
-        {"Player", "PropulsionObj", CollisionRelation::Ignore},
-        {"Player", "TongueCollisionGroup", CollisionRelation::Ignore},
-        {"Player", "FlyCollisionGroup", CollisionRelation::Ignore},
-        {"Player", "CamouflageFlyCollisionGroup", CollisionRelation::Ignore},
-        {"Player", "DisablePropulsion", CollisionRelation::Ignore},
-        {"Checkpoint", "TongueCollisionGroup", CollisionRelation::Ignore},
-        {"Detector", "TongueCollisionGroup", CollisionRelation::Ignore},
-        {"Detector", "SlothCollisionGroup", CollisionRelation::Ignore},
-        {"TongueCollisionGroup", "TongueCollisionGroup", CollisionRelation::Ignore},
-        {"TongueCollisionGroup", "hazard", CollisionRelation::Ignore},
-        {"TongueCollisionGroup", "DisablePropulsion", CollisionRelation::Ignore},
-        {"TongueCollisionGroup", "Dialogue", CollisionRelation::Ignore},
-        {"SheepCollisionGroup", "CollectibleCollisionGroup", CollisionRelation::Ignore},
-        {"PipeCollisionGroup", "FakeTongueCollisionGroup", CollisionRelation::Ignore},
-        {"FakeTongueCollisionGroup", "Dialogue", CollisionRelation::Ignore},
+        {&kPlayer, &kCheckpoint, CollisionRelation::Overlap},
+        {&kPlayer, &kDetector, CollisionRelation::Overlap},
+        {&kPlayer, &kZClimbable, CollisionRelation::Overlap},
+        {&kPlayer, &kSheep, CollisionRelation::Overlap},
+        {&kPlayer, &kActivable, CollisionRelation::Overlap},
+        {&kPlayer, &kHazard, CollisionRelation::Overlap},
+        {&kPlayer, &kCollectible, CollisionRelation::Overlap},
+        {&kPlayer, &kDialogue, CollisionRelation::Overlap},
+        {&kTongue, &kPipe, CollisionRelation::Overlap},
+        {&kActivable, &kFakeTongue, CollisionRelation::Overlap},
+        {&kCamouflageFly, &kFakeTongue, CollisionRelation::Overlap},
+        {&kPlayer, &kPlayer, CollisionRelation::Ignore},
+        {&kPlayer, &kPropulsion, CollisionRelation::Ignore},
+        {&kPlayer, &kTongue, CollisionRelation::Ignore},
+        {&kPlayer, &kFly, CollisionRelation::Ignore},
+        {&kPlayer, &kCamouflageFly, CollisionRelation::Ignore},
+        {&kPlayer, &kDisablePropulsion, CollisionRelation::Ignore},
+        {&kCheckpoint, &kTongue, CollisionRelation::Ignore},
+        {&kDetector, &kTongue, CollisionRelation::Ignore},
+        {&kDetector, &kSloth, CollisionRelation::Ignore},
+        {&kTongue, &kTongue, CollisionRelation::Ignore},
+        {&kTongue, &kHazard, CollisionRelation::Ignore},
+        {&kTongue, &kDisablePropulsion, CollisionRelation::Ignore},
+        {&kTongue, &kDialogue, CollisionRelation::Ignore},
+        {&kSheep, &kCollectible, CollisionRelation::Ignore},
+        {&kPipe, &kFakeTongue, CollisionRelation::Ignore},
+        {&kFakeTongue, &kDialogue, CollisionRelation::Ignore},
     };
 
-    for (const char* name : kGameGroups)
-        RegisterCollisionGroup(name);
+    for (const NamedCollisionGroup* group : kInOrder)
+        RegisterCollisionGroup(group->Name());
     for (const PairRelation& pair : kPairs)
-        SetRelation(GetCollisionGroup(pair.mA), GetCollisionGroup(pair.mB), pair.mRelation);
+        SetRelation(pair.mA->Group(), pair.mB->Group(), pair.mRelation);
 }

@@ -11,6 +11,7 @@
 // reported but never pushed.
 //
 // Usage: auto* c = go->AddComponent<Collider>(); c->SetCollisionGroup(GetCollisionGroup("hazard"));
+//        if (InCollisionGroup(c, kHazard.Id())) ...
 #pragma once
 
 #include "Engine/Objects/Component.h"
@@ -39,6 +40,7 @@ public:
     void LateUpdate() override;
 
     void SetCollisionGroup(const CollisionGroup& group);
+    CollisionGroupId GroupId() const { return mGroup.Id(); }
     WorldBox GetWorldBox() const;
     RigidBody* GetBody() const { return mBody.Get(); }
     // No body counts as static, like the default body.
@@ -55,3 +57,9 @@ public:
 private:
     bool mRegistered = false;
 };
+
+// Whether a collider is in a group, by id; a null collider is in none.
+inline bool InCollisionGroup(const Collider* collider, CollisionGroupId group)
+{
+    return collider && collider->GroupId() == group;
+}

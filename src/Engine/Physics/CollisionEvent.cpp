@@ -4,10 +4,11 @@
 
 #include "Engine/Physics/Collider.h"
 
-bool CollisionEvent::IsGroup(const CollisionGroup& group) const
+Collider* CollisionEvent::ColliderIn(CollisionGroupId group) const
 {
-    return (mColliderA && mColliderA->mGroup.mName == group.mName) ||
-           (mColliderB && mColliderB->mGroup.mName == group.mName);
+    if (InCollisionGroup(mColliderA, group))
+        return mColliderA;
+    return InCollisionGroup(mColliderB, group) ? mColliderB : nullptr;
 }
 
 void SubscribeCollisionEvents(EventHandlerMap& map)

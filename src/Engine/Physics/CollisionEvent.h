@@ -3,8 +3,10 @@
 // B): OnCollisionStarted in the first step of a contact, OnCollisionPersisted
 // in every later step it lasts, OnCollisionEnded in the first step without it.
 // A handler tells its own collider from the other by owner or by group.
+// Groups are asked by id, of the colliders as they are when asked: a group
+// changed since the contact began counts.
 //
-// Usage: void Lever::OnHit(OnCollisionStarted* e) { if (!e->IsGroup(GetCollisionGroup("TongueCollisionGroup"))) return; ... }
+// Usage: void Lever::OnHit(OnCollisionStarted* e) { if (!e->IsGroup(kTongue.Id())) return; ... }
 #pragma once
 
 #include "Engine/Messaging/Event.h"
@@ -18,8 +20,9 @@ struct CollisionEvent : Messaging::Event
         : mColliderA(record.mColliderA), mColliderB(record.mColliderB), mContactPoint(record.mContactPoint),
           mNormal(record.mNormal), mDepth(record.mDepth) {}
 
-    // True when either collider is in the group (compared by name).
-    bool IsGroup(const CollisionGroup& group) const;
+    // The first of the two colliders (A, then B) in the group, or null.
+    Collider* ColliderIn(CollisionGroupId group) const;
+    bool IsGroup(CollisionGroupId group) const { return ColliderIn(group) != nullptr; }
 
     Collider* mColliderA = nullptr;
     Collider* mColliderB = nullptr;

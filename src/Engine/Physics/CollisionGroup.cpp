@@ -11,6 +11,7 @@ struct GroupRegistry
 {
     std::map<std::string, CollisionGroup> mGroups;
     uint32_t mNextBit = 1;
+    uint32_t mGeneration = 1;
     std::map<uint32_t, CollisionRelation> mRelations;
 };
 
@@ -47,6 +48,7 @@ CollisionGroup RegisterCollisionGroup(const std::string& name)
     CollisionGroup group{registry.mNextBit, lower};
     registry.mNextBit <<= 1;
     registry.mGroups[lower] = group;
+    ++registry.mGeneration;
     return group;
 }
 
@@ -64,6 +66,15 @@ CollisionGroup GetCollisionGroup(const std::string& name)
 
 bool IsCollisionGroupRegistered(const std::string& name) { return Registry().mGroups.count(ToLower(name)) != 0; }
 
+CollisionGroupId FindCollisionGroup(const std::string& name)
+{
+    const auto& groups = Registry().mGroups;
+    auto found = groups.find(ToLower(name));
+    return found != groups.end() ? found->second.Id() : kNoCollisionGroup;
+}
+
+uint32_t CollisionGroupGeneration() { return Registry().mGeneration; }
+
 std::vector<CollisionGroup> RegisteredCollisionGroups()
 {
     std::vector<CollisionGroup> groups;
@@ -76,6 +87,7 @@ void ClearCollisionGroups()
 {
     Registry().mGroups.clear();
     Registry().mNextBit = 1;
+    ++Registry().mGeneration;
 }
 
 void SetRelation(const CollisionGroup& a, const CollisionGroup& b, CollisionRelation relation)

@@ -10,6 +10,9 @@
 // rewritten by every level set-up (LevelHooks.h). A key missing from the
 // table collides.
 //
+// Code compares groups by CollisionGroupId, never by name: names are read
+// from files and resolved once (NamedCollisionGroup.h for names in code).
+//
 // Usage: CollisionGroup floor = GetCollisionGroup("Floor");
 //        SetRelation(GetCollisionGroup("Player"), GetCollisionGroup("hazard"), CollisionRelation::Overlap);
 #pragma once
@@ -18,10 +21,20 @@
 #include <string>
 #include <vector>
 
+// What a group is compared by: its bit, unique within the registry. No group
+// has kNoCollisionGroup, the id of a name that is not registered.
+struct CollisionGroupId
+{
+    uint32_t mBit = 0;
+    constexpr bool operator==(const CollisionGroupId&) const = default;
+};
+inline constexpr CollisionGroupId kNoCollisionGroup{};
+
 struct CollisionGroup
 {
     uint32_t mBit = 1;
     std::string mName = "default";
+    CollisionGroupId Id() const { return {mBit}; }
 };
 
 enum class CollisionRelation
@@ -38,6 +51,10 @@ CollisionGroup RegisterCollisionGroup(const std::string& name);
 // An unknown name shows a box and gives the "default" group.
 CollisionGroup GetCollisionGroup(const std::string& name);
 bool IsCollisionGroupRegistered(const std::string& name);
+// The id of a registered name, else kNoCollisionGroup; never shows a box.
+CollisionGroupId FindCollisionGroup(const std::string& name);
+// Changes whenever the registry does (a registration, a clear), so ids looked up before can be looked up again.
+uint32_t CollisionGroupGeneration();
 // In name order.
 std::vector<CollisionGroup> RegisteredCollisionGroups();
 void ClearCollisionGroups();
@@ -48,4 +65,4 @@ inline CollisionRelation GetRelation(const CollisionGroup& a, const CollisionGro
 {
     return GetRelation(a.mBit | b.mBit);
 }
-
+inline CollisionRelation GetRelation(CollisionGroupId a, CollisionGroupId b) { return GetRelation(a.mBit | b.mBit); }

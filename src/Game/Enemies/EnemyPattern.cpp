@@ -8,6 +8,7 @@
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/Player/CamouflageActive.h"
 #include "Game/Player/CamouflageComponent.h"
 #include "Game/Player/DamageState.h"
@@ -27,20 +28,10 @@ Collider* PlayerCollider(const CollisionEvent* event)
 {
     if (!event)
         return nullptr;
-    const CollisionGroup player = GetCollisionGroup("player");
-    if (event->mColliderA && event->mColliderA->mGroup.mName == player.mName)
-        return event->mColliderA;
-    if (event->mColliderB && event->mColliderB->mGroup.mName == player.mName)
-        return event->mColliderB;
-    return nullptr;
+    return event->ColliderIn(GameGroups::kPlayer.IdOrDefault());
 }
 
 bool IsPlayerContact(const CollisionEvent* event) { return PlayerCollider(event) != nullptr; }
-
-bool IsGroupContact(const CollisionEvent* event, const std::string& name)
-{
-    return event && event->IsGroup(GetCollisionGroup(name));
-}
 
 bool PlayerCamouflaged() { return CamouflageActive; }
 

@@ -29,11 +29,10 @@ namespace Enemies
 float FrameDt();
 float Distance(Vec2 a, Vec2 b);
 
-// The first collider of the event in the group found under "player", or null.
+// The first collider of the event in the player's group, or null. Without
+// that group registered it is "default", after GetCollisionGroup's box.
 Collider* PlayerCollider(const CollisionEvent* event);
 bool IsPlayerContact(const CollisionEvent* event);
-// Either collider is in the group found under name.
-bool IsGroupContact(const CollisionEvent* event, const std::string& name);
 
 // The player's camouflage is in effect.
 bool PlayerCamouflaged();

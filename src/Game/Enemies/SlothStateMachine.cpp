@@ -10,6 +10,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Enemies/Detector.h"
 #include "Game/Enemies/EnemyPattern.h"
+#include "Game/GameCollisionGroups.h"
 
 #include <cmath>
 #include <numeric>
@@ -87,8 +88,8 @@ GameObject* CreateVision(GameObject* slothObject)
     auto* renderable = cone->AddComponent<Graphics::Renderable>();
     cone->AddComponent<RigidBody>();
     auto* collider = cone->AddComponent<Collider>();
-    collider->collisionGroupName = "Detector";
-    collider->SetCollisionGroup(GetCollisionGroup("Detector"));
+    collider->collisionGroupName = GameGroups::kDetector.Name();
+    collider->SetCollisionGroup(GameGroups::kDetector.Group());
     renderable->mIsVisible = false;
     collider->isGhost = true;
     return cone;

@@ -5,9 +5,11 @@
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Enemies/EnemyPattern.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ContactHelpers.h"
 #include "Game/Player/PlayerStateMachine.h"
 
@@ -30,11 +32,6 @@ void SetAnimation(AnimState* state, const char* texture, int rows, int columns, 
     state->mLoop = true;
     state->mTexture = GetTexture(texture);
     state->mDelays.assign(static_cast<size_t>(rows * columns), 0.042f);
-}
-
-bool InGroup(const Collider* collider, const CollisionGroup& group)
-{
-    return collider && collider->mGroup.mName == group.mName;
 }
 }
 
@@ -149,8 +146,8 @@ void WolfStateMachine::HandleLeapContact(OnCollisionStarted* event)
     // The touch itself is HandlePlayerContact's, which hears it in this state too.
     if (Enemies::IsPlayerContact(event))
         return;
-    const CollisionGroup floor = GetCollisionGroup("floor");
-    if ((jumpUp->mAirborne && InGroup(event->mColliderA, floor)) || InGroup(event->mColliderB, floor))
+    const CollisionGroupId floor = GameGroups::kFloor.IdOrDefault();
+    if ((jumpUp->mAirborne && InCollisionGroup(event->mColliderA, floor)) || InCollisionGroup(event->mColliderB, floor))
     {
         ChangeState<EnemiesStates::Wolf_Disconcerted_State>();
         jumpUp->mAirborne = false;
@@ -162,7 +159,7 @@ void WolfStateMachine::HandleLeapFloor(OnCollisionPersisted* event)
     auto* jumpUp = GetState<EnemiesStates::Wolf_JumpUp_State>();
     if (!jumpUp || mCurrentState != jumpUp)
         return;
-    if (Enemies::IsGroupContact(event, "floor"))
+    if (event && event->IsGroup(GameGroups::kFloor.IdOrDefault()))
         jumpUp->mAirborne = true;
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ActivObject.h"
 #include "Game/LevelObjects/ContactHelpers.h"
 #include "Game/Player/TongueReach.h"
@@ -83,9 +84,11 @@ void Activable::Switch()
 void Activable::HandleTongueHit(OnCollisionStarted* event)
 {
     // Only a tongue that reaches the lever flips it, not one shot from inside it.
-    if (TouchesGroup(event, "TongueCollisionGroup") && TongueReaches(event) && mTimer.Elapsed() > kSwitchGuardSeconds)
+    const bool tongue = event && event->IsGroup(GameGroups::kTongue.Id());
+    if (tongue && TongueReaches(event) && mTimer.Elapsed() > kSwitchGuardSeconds)
         Switch();
-    if (TouchesGroup(event, "FakeTongueCollisionGroup") && mTimer.Elapsed() > kSwitchGuardSeconds)
+    const bool fakeTongue = event && event->IsGroup(GameGroups::kFakeTongue.Id());
+    if (fakeTongue && mTimer.Elapsed() > kSwitchGuardSeconds)
         Switch();
     if (mbUseTimer)
     {

@@ -13,6 +13,7 @@
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ContactHelpers.h"
 #include "Game/Player/PlayerStateMachine.h"
 
@@ -39,7 +40,7 @@ void Dialogue::Initialize()
 
 void Dialogue::HandleTouch(OnCollisionStarted* event)
 {
-    if (TouchesGroup(event, "player"))
+    if (event && event->IsGroup(GameGroups::kPlayer.Id()))
         mTriggered = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ContactHelpers.h"
 #include "Game/LevelObjects/HazardHit.h"
 
@@ -28,6 +29,6 @@ void Laser::Burn(CollisionEvent* event)
     Collider* own = mCollider.Get();
     if (!own || own->isGhost || !is_active)
         return;
-    if (Collider* player = ColliderInGroup(event, "player"))
+    if (Collider* player = event ? event->ColliderIn(GameGroups::kPlayer.Id()) : nullptr)
         HitPlayer(player, mOwner, true);
 }

@@ -6,6 +6,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ContactHelpers.h"
 #include "Game/Player/RespawnPlayer.h"
 
@@ -101,6 +102,6 @@ void Laser2::HandleStay(OnCollisionPersisted* event) { Burn(event); }
 
 void Laser2::Burn(const CollisionEvent* event)
 {
-    if (mOn && TouchesGroup(event, "player"))
+    if (mOn && event && event->IsGroup(GameGroups::kPlayer.Id()))
         RespawnPlayer();
 }

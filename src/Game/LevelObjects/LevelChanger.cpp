@@ -4,6 +4,7 @@
 #include "Engine/Levels/ResourceManager.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/CollisionEvent.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ContactHelpers.h"
 #include "Game/UI/LevelSummary.h"
 
@@ -22,7 +23,7 @@ void LevelChanger::Initialize()
 
 void LevelChanger::HandleLevelExit(OnCollisionStarted* event)
 {
-    if (!TouchesGroup(event, "player"))
+    if (!(event && event->IsGroup(GameGroups::kPlayer.Id())))
         return;
     // A level with a summary shows it first; the summary asks for the level when it ends.
     if (LevelSummary* summary = LevelSummary::Current())

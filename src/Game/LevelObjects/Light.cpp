@@ -5,6 +5,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ContactHelpers.h"
 #include "Game/Player/CamouflageActive.h"
 #include "Game/Player/PlayerStateMachine.h"
@@ -27,7 +28,8 @@ void Light::HandleCollisionStarted(OnCollisionStarted* event)
 {
     // An unlit lamp is solid until its first update: is_active says it is off already.
     Collider* own = mCollider.Get();
-    if (!TouchesGroup(event, "player") || !is_active || (own && own->isGhost) || CamouflageActive)
+    const bool touchesPlayer = event && event->IsGroup(GameGroups::kPlayer.Id());
+    if (!touchesPlayer || !is_active || (own && own->isGhost) || CamouflageActive)
         return;
     GameObject* player = FindObjectByName("player");
     if (player && player->mTransform)

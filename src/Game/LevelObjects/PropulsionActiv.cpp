@@ -1,15 +1,15 @@
 #include "Game/LevelObjects/PropulsionActiv.h"
 
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/CollisionGroup.h"
+#include "Game/GameCollisionGroups.h"
 
 namespace
 {
-void MoveToGroup(Collider& collider, const char* name)
+void MoveToGroup(Collider& collider, const NamedCollisionGroup& group)
 {
-    // Known group names only: an unknown one would raise a box every frame.
-    if (IsCollisionGroupRegistered(name))
-        collider.SetCollisionGroup(GetCollisionGroup(name));
+    // Known groups only: an unknown one would raise a box every frame.
+    if (group.Id() != kNoCollisionGroup)
+        collider.SetCollisionGroup(group.Group());
 }
 }
 
@@ -27,7 +27,7 @@ void PropulsionActiv::UpdateActiv()
     if (is_active)
     {
         ShowTexture(m_textname);
-        MoveToGroup(*collider, "PropulsionObj");
+        MoveToGroup(*collider, GameGroups::kPropulsion);
         // 255, not 1: the value the levels were tuned with.
         SetAlpha(255.0f);
         SetGhost(false);
@@ -36,6 +36,6 @@ void PropulsionActiv::UpdateActiv()
     {
         SetAlpha(0.0f);
         SetGhost(true);
-        MoveToGroup(*collider, "DisablePropulsion");
+        MoveToGroup(*collider, GameGroups::kDisablePropulsion);
     }
 }

@@ -7,6 +7,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ContactHelpers.h"
 #include "Game/LevelObjects/HazardHit.h"
 
@@ -112,6 +113,6 @@ void Steam::Scald(CollisionEvent* event)
     const Collider* own = mCollider.Get();
     if (!is_active || !own || own->isGhost)
         return;
-    if (Collider* player = ColliderInGroup(event, "player"))
+    if (Collider* player = event ? event->ColliderIn(GameGroups::kPlayer.Id()) : nullptr)
         HitPlayer(player, mOwner, false);
 }

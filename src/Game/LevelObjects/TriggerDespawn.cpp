@@ -4,7 +4,6 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
-#include "Game/Player/InGroup.h"
 
 void TriggerDespawn::Update()
 {
@@ -25,8 +24,9 @@ void TriggerDespawn::OnTrigger(OnCollisionStarted* event)
     if (!other)
         return;
     bool listed = mGroups.empty();
+    // The names are the file's, in any case; one not registered lists nothing.
     for (const std::string& group : mGroups)
-        listed = listed || InGroup(other, group);
+        listed = listed || InCollisionGroup(other, FindCollisionGroup(group));
     if (listed)
         mOwner->Kill();
 }

@@ -6,8 +6,8 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/Collectibles.h"
-#include "Game/Player/InGroup.h"
 #include "Game/Player/PlayerStateMachine.h"
 
 int gCheckpointCollectedCount = 0;
@@ -33,7 +33,7 @@ void Checkpoint::Initialize()
 
 void Checkpoint::OnTouch(OnCollisionStarted* event)
 {
-    if (mActivated || !(InGroup(event->mColliderA, "player") || InGroup(event->mColliderB, "player")))
+    if (mActivated || !event->IsGroup(GameGroups::kPlayer.Id()))
         return;
     OnCheckpointActivation activation;
     EventDispatcher::Instance().Broadcast(&activation);

@@ -5,26 +5,14 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/Player/CeilingClimbStates.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/WallClimbStates.h"
 
 bool TouchesPlayer(const CollisionEvent* event)
 {
-    if (!event)
-        return false;
-    for (const Collider* collider : {event->mColliderA, event->mColliderB})
-    {
-        if (!collider)
-            continue;
-        std::string name = collider->mGroup.mName;
-        for (char& c : name)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        if (name == "player")
-            return true;
-    }
-    return false;
+    return event && event->IsGroup(GameGroups::kPlayer.Id());
 }
 
 void ClimbableObject::Initialize()

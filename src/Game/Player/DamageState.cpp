@@ -10,7 +10,6 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/HeadComponent.h"
 #include "Game/Player/HitGrace.h"
-#include "Game/Player/InGroup.h"
 #include "Game/Player/PlayerAudio.h"
 #include "Game/Player/PlayerGroundStates.h"
 #include "Game/Player/PlayerStateMachine.h"

@@ -4,8 +4,8 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/Player/FlyComponent.h"
-#include "Game/Player/InGroup.h"
 #include "Game/Player/TongueComponent.h"
 #include "Game/Player/TongueInput.h"
 #include "Game/Player/TongueSprites.h"
@@ -120,13 +120,14 @@ void FakeTongue::LateUpdate()
 
 void FakeTongue::OnHit(OnCollisionStarted* event)
 {
+    using namespace GameGroups;
     Collider* a = event->mColliderA;
     Collider* b = event->mColliderB;
-    if (!InGroup(a, "PropulsionObj") && !InGroup(b, "PropulsionObj"))
+    if (!event->IsGroup(kPropulsion.Id()))
         mRetracting = true;
     // Collectible flies are caught beyond a pipe as well as the real tongue catches them.
     for (Collider* collider : {a, b})
-        if ((InGroup(collider, "FlyCollisionGroup") || InGroup(collider, "CollectibleCollisionGroup")) &&
+        if ((InCollisionGroup(collider, kFly.Id()) || InCollisionGroup(collider, kCollectible.Id())) &&
             collider->mOwner)
         {
             if (auto* fly = collider->mOwner->GetComponent<FlyComponent>())
@@ -134,6 +135,6 @@ void FakeTongue::OnHit(OnCollisionStarted* event)
             mGrabbed = collider->mOwner;
         }
     for (Collider* collider : {a, b})
-        if (InGroup(collider, "CamouflageFlyCollisionGroup") && collider->mOwner)
+        if (InCollisionGroup(collider, kCamouflageFly.Id()) && collider->mOwner)
             mGrabbed = collider->mOwner;
 }

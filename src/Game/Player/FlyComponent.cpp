@@ -7,8 +7,8 @@
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/Player/CollectibleComponent.h"
-#include "Game/Player/InGroup.h"
 #include "Game/Player/Pipe.h"
 
 #include <cmath>
@@ -80,7 +80,8 @@ void FlyComponent::OnPipeCheck(OnCollisionStarted* event)
     Collider* pipe = nullptr;
     for (auto [first, second] : {std::pair{event->mColliderA, event->mColliderB},
                                   std::pair{event->mColliderB, event->mColliderA}})
-        if (InGroup(first, "CamouflageFlyCollisionGroup") && InGroup(second, "PipeCollisionGroup"))
+        if (InCollisionGroup(first, GameGroups::kCamouflageFly.Id()) &&
+            InCollisionGroup(second, GameGroups::kPipe.Id()))
         {
             fly = first;
             pipe = second;

@@ -6,8 +6,8 @@
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/Player/FakeTongue.h"
-#include "Game/Player/InGroup.h"
 #include "Game/Player/TongueComponent.h"
 #include "Game/Player/TongueInput.h"
 #include "Game/Player/TongueReach.h"
@@ -38,9 +38,7 @@ void Pipe::OnTongue(OnCollisionStarted* event)
     GameObject* exit = mExit.Get();
     if (!exit || !exit->mTransform)
         return;
-    Collider* tongueCollider = InGroup(event->mColliderA, "TongueCollisionGroup")   ? event->mColliderA
-                               : InGroup(event->mColliderB, "TongueCollisionGroup") ? event->mColliderB
-                                                                                      : nullptr;
+    Collider* tongueCollider = event->ColliderIn(GameGroups::kTongue.Id());
     if (!tongueCollider || !tongueCollider->mOwner || !TongueReaches(event))
         return;
     auto* tongue = tongueCollider->mOwner->GetComponent<TongueComponent>();
@@ -54,7 +52,7 @@ void Pipe::OnTongue(OnCollisionStarted* event)
     // Its box is laid over the drawn tongue every update; it must not fall meanwhile.
     body->mAffectedByGravity = false;
     auto* collider = object->AddComponent<Collider>();
-    collider->SetCollisionGroup(GetCollisionGroup("faketonguecollisiongroup"));
+    collider->SetCollisionGroup(GameGroups::kFakeTongue.Group());
     fake->Setup(*exit->mTransform);
     mFakeTongue = object;
 }

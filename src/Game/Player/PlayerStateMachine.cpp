@@ -10,6 +10,7 @@
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/Player/CeilingClimbStates.h"
 #include "Game/Player/Checkpoint.h"
 #include "Game/Player/DamageState.h"
@@ -87,19 +88,6 @@ const char* const kPreloadedArchetypes[] = {"DeadPlayer.archetype", "DeadPlayerG
 
 const char* const kPreloadedSounds[] = {"CAMINAPAREDLOOP.wav", "CAMINARBLOQUE.wav", "MUSICA MUERTE.wav",
                                         "damage.wav"};
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-bool ColliderInGroup(const Collider* collider, const std::string& lowerName)
-{
-    return collider && Lower(collider->mGroup.mName) == lowerName;
-}
 
 // On a jump or fall arc: the play camera holds its height meanwhile.
 bool PlayerAirborne()
@@ -222,10 +210,7 @@ bool PlayerStateMachine::IsGroundContact(const CollisionEvent* event)
 {
     if (!event)
         return false;
-    for (const Collider* collider : {event->mColliderA, event->mColliderB})
-        if (ColliderInGroup(collider, "floor") || ColliderInGroup(collider, "pipecollisiongroup"))
-            return true;
-    return false;
+    return event->IsGroup(GameGroups::kFloor.Id()) || event->IsGroup(GameGroups::kPipe.Id());
 }
 
 void PlayerStateMachine::ApplyFriction()

@@ -7,8 +7,8 @@
 #include "Engine/Physics/CollisionGroup.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/Player/CamouflageActive.h"
-#include "Game/Player/InGroup.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueComponent.h"
 #include "Game/Player/TongueInput.h"
@@ -28,9 +28,10 @@ constexpr float kMouthMargin = 25.0f;
 
 bool IsTarget(const Collider* collider)
 {
-    return InGroup(collider, "activable") || InGroup(collider, "PipeCollisionGroup") ||
-           InGroup(collider, "PropulsionObj") || InGroup(collider, "CollectibleCollisionGroup") ||
-           InGroup(collider, "CamouflageFlyCollisionGroup");
+    using namespace GameGroups;
+    return InCollisionGroup(collider, kActivable.Id()) || InCollisionGroup(collider, kPipe.Id()) ||
+           InCollisionGroup(collider, kPropulsion.Id()) || InCollisionGroup(collider, kCollectible.Id()) ||
+           InCollisionGroup(collider, kCamouflageFly.Id());
 }
 
 bool Live(const Collider* collider)
@@ -109,13 +110,12 @@ bool TongueReachesAt(Vec2 point)
         return false;
 
     // Groups the tongue passes through (the player, hazards, pages, ...) stand in nobody's way.
-    const bool tongueGroup = IsCollisionGroupRegistered("TongueCollisionGroup");
-    const CollisionGroup tongue = tongueGroup ? GetCollisionGroup("TongueCollisionGroup") : CollisionGroup{};
+    const CollisionGroupId tongue = GameGroups::kTongue.Id();
     bool blocked = false;
     ForEachCollider([&](Collider* collider) {
         if (blocked || collider == target || collider->mOwner == mouthObject)
             return;
-        if (tongueGroup && GetRelation(collider->mGroup, tongue) == CollisionRelation::Ignore)
+        if (tongue != kNoCollisionGroup && GetRelation(collider->GroupId(), tongue) == CollisionRelation::Ignore)
             return;
         const WorldBox other = collider->GetWorldBox();
         // What the mouth is in or touching is passed over when the shot leaves.

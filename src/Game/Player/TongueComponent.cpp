@@ -8,12 +8,12 @@
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/Collectibles.h"
 #include "Game/Player/CamouflageComponent.h"
 #include "Game/Player/CeilingClimbStates.h"
 #include "Game/Player/FlyComponent.h"
 #include "Game/Player/HeadComponent.h"
-#include "Game/Player/InGroup.h"
 #include "Game/Player/PlayerAirStates.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueInput.h"
@@ -48,7 +48,8 @@ float AimAngle(Vec2 delta)
 
 bool Latchable(const Collider* collider)
 {
-    return InGroup(collider, "PropulsionObj") || InGroup(collider, "ClimbableObj");
+    return InCollisionGroup(collider, GameGroups::kPropulsion.Id()) ||
+           InCollisionGroup(collider, GameGroups::kClimbable.Id());
 }
 
 GameObject* OwnerOf(const Collider* collider) { return collider ? collider->mOwner : nullptr; }
@@ -64,7 +65,7 @@ GameObject* CreateTongue()
     body->mInvMass = 0.0f;
     auto* collider = tongue->AddComponent<Collider>();
     collider->isGhost = true;
-    collider->SetCollisionGroup(GetCollisionGroup("TongueCollisionGroup"));
+    collider->SetCollisionGroup(GameGroups::kTongue.Group());
     tongue->AddComponent<TongueComponent>();
     return tongue;
 }
@@ -240,10 +241,10 @@ void TongueComponent::Deliver()
         return;
     GameObject* player = mPlayer.Get();
     const auto* collider = grabbed->GetComponent<Collider>();
-    if (InGroup(collider, "camouflageflycollisiongroup"))
+    if (InCollisionGroup(collider, GameGroups::kCamouflageFly.Id()))
         if (auto* camouflage = player ? player->GetComponent<CamouflageComponent>() : nullptr)
             camouflage->mActive = true;
-    if (InGroup(collider, "CollectibleCollisionGroup"))
+    if (InCollisionGroup(collider, GameGroups::kCollectible.Id()))
     {
         ++gCollectedCount;
         ++gGameCollectedCount;
@@ -372,12 +373,12 @@ void TongueComponent::OnHit(OnCollisionStarted* event)
     Collider* b = event->mColliderB;
     if (!Reaches(OwnerOf(a) == mOwner ? b : a))
         return;
-    if (InGroup(a, "PipeCollisionGroup") || InGroup(b, "PipeCollisionGroup"))
+    if (event->IsGroup(GameGroups::kPipe.Id()))
     {
         mRetracting = true;
         return;
     }
-    if (!InGroup(a, "PropulsionObj") && !InGroup(b, "PropulsionObj"))
+    if (!event->IsGroup(GameGroups::kPropulsion.Id()))
         mRetracting = true;
 
     Collider* latch = Latchable(a) ? a : (Latchable(b) ? b : nullptr);
@@ -400,14 +401,14 @@ void TongueComponent::OnHit(OnCollisionStarted* event)
     }
 
     for (Collider* collider : {a, b})
-        if (InGroup(collider, "CollectibleCollisionGroup") && OwnerOf(collider))
+        if (InCollisionGroup(collider, GameGroups::kCollectible.Id()) && OwnerOf(collider))
         {
             if (auto* fly = OwnerOf(collider)->GetComponent<FlyComponent>())
                 fly->mCaught = true;
             mGrabbed = OwnerOf(collider);
         }
     for (Collider* collider : {a, b})
-        if (InGroup(collider, "CamouflageFlyCollisionGroup") && OwnerOf(collider))
+        if (InCollisionGroup(collider, GameGroups::kCamouflageFly.Id()) && OwnerOf(collider))
             mGrabbed = OwnerOf(collider);
 }
 

@@ -3,7 +3,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
-#include "Game/Player/InGroup.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/Player/TongueComponent.h"
 
 #include <cmath>
@@ -67,11 +67,9 @@ bool TongueReaches(const CollisionEvent* event)
 {
     if (!event)
         return true;
-    Collider* a = event->mColliderA;
-    Collider* b = event->mColliderB;
-    Collider* tongue = InGroup(a, "TongueCollisionGroup") ? a : (InGroup(b, "TongueCollisionGroup") ? b : nullptr);
+    Collider* tongue = event->ColliderIn(GameGroups::kTongue.Id());
     if (!tongue || !tongue->mOwner)
         return true;
     const auto* component = tongue->mOwner->GetComponent<TongueComponent>();
-    return !component || component->Reaches(tongue == a ? b : a);
+    return !component || component->Reaches(tongue == event->mColliderA ? event->mColliderB : event->mColliderA);
 }

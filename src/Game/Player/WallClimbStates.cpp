@@ -6,6 +6,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/GameCollisionGroups.h"
 #include "Game/Player/PlayerAirStates.h"
 #include "Game/Player/PlayerAudio.h"
 #include "Game/Player/PlayerGroundStates.h"
@@ -29,17 +30,6 @@ void SetWallScale(PlayerState& state, float width, float height)
     const Graphics::AnimComp* anim = state.Anim();
     const bool flipped = anim && anim->mFlipped;
     state.Machine()->SetScale({flipped ? -width : width, height}, true);
-}
-
-bool InFloorGroup(const Collider* collider)
-{
-    if (!collider)
-        return false;
-    std::string name = collider->mGroup.mName;
-    for (char& c : name)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return name == "floor";
 }
 }
 
@@ -169,7 +159,7 @@ void VerticalClimb_State::OnUpdate()
 
 void VerticalClimb_State::OnStarted(OnCollisionStarted* event)
 {
-    if (!InFloorGroup(event->mColliderA) && !InFloorGroup(event->mColliderB))
+    if (!event->IsGroup(GameGroups::kFloor.Id()))
         return;
     PlayerStateMachine* machine = Machine();
     Transform2D* player = machine->PlayerTransform();

@@ -1,5 +1,6 @@
 #include "Game/UI/AlphaReducer.h"
 
+#include "Engine/Levels/LevelHooks.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
@@ -21,10 +22,12 @@ TEST_F(AlphaReducerTest, ThePlayerInsideFadesTheTargetAndLeavingRestoresIt)
     reducer->object.mId = front->mId;
     RunFrames(1);
 
+    ClearCollisionGroups();
+    SetUpLevelCollisionGroups();
     Collider player;
-    player.mGroup.mName = "Player";
+    player.SetCollisionGroup(GetCollisionGroup("Player"));
     Collider other;
-    other.mGroup.mName = "enemy";
+    other.SetCollisionGroup(GetCollisionGroup("SheepCollisionGroup"));
     OnCollisionStarted enemyIn;
     enemyIn.mColliderA = &other;
     EventDispatcher::Instance().SendTo(&zone->mEvents, &enemyIn);

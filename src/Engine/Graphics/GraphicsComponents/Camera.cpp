@@ -10,6 +10,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
+#include "Engine/Physics/NamedCollisionGroup.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 
@@ -70,22 +71,20 @@ void SubscribeAll(GameObject* owner, bool subscribe)
     SubscribeOwner<OnPlayerRespawn>(owner, subscribe);
 }
 
-bool IsTopDownWall(const CollisionEvent& event)
-{
-    return event.IsGroup(CollisionGroup{0, "topdowncollisiongroup"});
-}
+constinit NamedCollisionGroup kTopDownWalls{"TopDownCollisionGroup"};
+constinit NamedCollisionGroup kLeftRightWalls{"LeftRightCollisionGroup"};
+constinit NamedCollisionGroup kCameraGroup{"CameraCollisionGroup"};
 
-bool IsLeftRightWall(const CollisionEvent& event)
-{
-    return event.IsGroup(CollisionGroup{0, "leftrightcollisiongroup"});
-}
+bool IsTopDownWall(const CollisionEvent& event) { return event.IsGroup(kTopDownWalls.Id()); }
+
+bool IsLeftRightWall(const CollisionEvent& event) { return event.IsGroup(kLeftRightWalls.Id()); }
 }
 
 void RegisterCameraCollisionGroups()
 {
-    const CollisionGroup topDown = RegisterCollisionGroup("TopDownCollisionGroup");
-    const CollisionGroup leftRight = RegisterCollisionGroup("LeftRightCollisionGroup");
-    const CollisionGroup camera = RegisterCollisionGroup("CameraCollisionGroup");
+    const CollisionGroup topDown = RegisterCollisionGroup(kTopDownWalls.Name());
+    const CollisionGroup leftRight = RegisterCollisionGroup(kLeftRightWalls.Name());
+    const CollisionGroup camera = RegisterCollisionGroup(kCameraGroup.Name());
     for (const CollisionGroup& group : RegisteredCollisionGroups())
         SetRelation(camera, group, CollisionRelation::Ignore);
     SetRelation(camera, topDown, CollisionRelation::Collide);
@@ -126,7 +125,7 @@ void Camera::Update()
             body->mAffectedByGravity = false;
         }
         if (!mOwner->GetComponent<Collider>())
-            mOwner->AddComponent<Collider>()->SetCollisionGroup(GetCollisionGroup("CameraCollisionGroup"));
+            mOwner->AddComponent<Collider>()->SetCollisionGroup(kCameraGroup.Group());
     }
 
     Transform2D* owner = mOwner ? mOwner->mTransform : nullptr;
