@@ -23,7 +23,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/GLContext.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
+#include "Engine/Core/WindowEvents.h"
 
 #include <GL/glew.h>
 

@@ -14,7 +14,7 @@
 #include "Engine/Platform/Cursor.h"
 #include "Engine/Platform/UserDirectory.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
+#include "Engine/Core/WindowEvents.h"
 
 #include <SDL.h>
 #include <imgui.h>

@@ -10,7 +10,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/GLContext.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
+#include "Engine/Core/WindowEvents.h"
 
 #include <SDL.h>
 

@@ -9,7 +9,7 @@
 #include "Engine/Messaging/Events.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/VirtualKeys.h"
-#include "Engine/Platform/WindowEvents.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Support/EngineFixture.h"
 
 #include <SDL.h>

@@ -5,7 +5,7 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Game/UI/MenuButtons.h"
 #include "Support/GLFixture.h"
 

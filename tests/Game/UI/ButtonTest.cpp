@@ -3,7 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Messaging/Events.h"
 #include "Game/UI/MenuButtons.h"
-#include "Engine/Platform/WindowEvents.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Support/UiFixture.h"
 
 #include <SDL.h>
