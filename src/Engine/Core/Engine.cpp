@@ -9,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Settings.h"
 #include "Engine/Core/Version.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Engine/Graphics/GraphicsComponents/LineRenderer.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/LevelCameras.h"
@@ -24,7 +25,6 @@
 #include "Engine/Platform/MessageBox.h"
 #include "Engine/Platform/UserDirectory.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Core/WindowEvents.h"
 
 #include <SDL.h>
 
