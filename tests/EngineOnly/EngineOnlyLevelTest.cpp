@@ -14,6 +14,7 @@
 #include "Engine/Objects/ComponentFactory.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/CollisionGroup.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/Clock.h"
@@ -118,6 +119,20 @@ TEST_F(EngineOnlyLevelTest, LoadsEveryObjectWithItsComponentsAndData)
     EXPECT_EQ(GetLayerCamera(1), FindObjectByName("mainCamera")->GetComponent<Graphics::Camera>())
         << "the level's own camera draws the play layer";
     EXPECT_NE(FindObjectByName("cameraLayer0"), nullptr) << "the cameras the level lacks are made";
+}
+
+TEST_F(EngineOnlyLevelTest, ALevelHasOnlyTheEngineCollisionGroups)
+{
+    std::vector<std::string> groups;
+    for (const CollisionGroup& group : RegisteredCollisionGroups())
+        groups.push_back(group.mName + " " + std::to_string(group.mBit));
+    EXPECT_EQ(groups, (std::vector<std::string>{"cameracollisiongroup 8", "default 1", "leftrightcollisiongroup 4",
+                                                "topdowncollisiongroup 2"}));
+    EXPECT_EQ(GetRelation(GetCollisionGroup("CameraCollisionGroup"), GetCollisionGroup("default")),
+              CollisionRelation::Ignore);
+    EXPECT_EQ(GetRelation(GetCollisionGroup("CameraCollisionGroup"), GetCollisionGroup("TopDownCollisionGroup")),
+              CollisionRelation::Collide);
+    EXPECT_TRUE(GetRecordedMessageBoxes().empty());
 }
 
 TEST_F(EngineOnlyLevelTest, TheBoxFallsOntoTheFloorAndTheMusicStarts)

@@ -47,32 +47,8 @@ protected:
         EngineFixture::TearDown();
     }
 
-    static std::vector<std::string> GroupNames()
-    {
-        std::vector<std::string> names;
-        for (const CollisionGroup& group : RegisteredCollisionGroups())
-            names.push_back(group.mName + "=" + std::to_string(group.mBit));
-        return names;
-    }
-
     LevelHooks mGameHooks;
 };
-
-TEST_F(LevelHooksTest, WithoutHooksALevelHasOnlyTheEngineGroups)
-{
-    StartHeadless("");  // the game's start installs the game's hooks
-    SetLevelHooks({});
-    RequestLevelChange("two-objects.level", FixtureLevelDirectory());
-    ProcessLevelChange();
-    EXPECT_EQ(GroupNames(), (std::vector<std::string>{"cameracollisiongroup=8", "default=1",
-                                                      "leftrightcollisiongroup=4", "topdowncollisiongroup=2"}));
-    EXPECT_FALSE(IsCollisionGroupRegistered("Player"));
-    EXPECT_EQ(GetRelation(GetCollisionGroup("CameraCollisionGroup"), GetCollisionGroup("default")),
-              CollisionRelation::Ignore);
-    EXPECT_EQ(GetRelation(GetCollisionGroup("CameraCollisionGroup"), GetCollisionGroup("TopDownCollisionGroup")),
-              CollisionRelation::Collide);
-    EXPECT_TRUE(GetRecordedMessageBoxes().empty());
-}
 
 TEST_F(LevelHooksTest, GroupsComeBetweenDefaultAndTheCameraAndTheLoadHookFollowsEachLoad)
 {
