@@ -10,6 +10,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Enemies/Detector.h"
 #include "Game/Enemies/EnemyPattern.h"
+#include "Game/Player/PlayerContext.h"
 
 #include <cmath>
 #include <numeric>
@@ -146,7 +147,7 @@ void SlothStateMachine::Initialize()
 void SlothStateMachine::Update()
 {
     if (!mPlayer)
-        mPlayer = FindObjectByName("player");
+        mPlayer = PlayerContext::Instance().Player();
     StateMachine::Update();
 }
 

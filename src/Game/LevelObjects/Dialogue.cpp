@@ -14,6 +14,7 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/ContactHelpers.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerStateMachine.h"
 
 namespace
@@ -48,7 +49,7 @@ void Dialogue::Update()
     if (!mBoxRenderable && mBox)
         mBoxRenderable = mBox->GetComponent<Graphics::Renderable>();
     if (!mPlayer)
-        mPlayer = FindObjectByName("player");
+        mPlayer = PlayerContext::Instance().Player();
     GameObject* player = mPlayer.Get();
     if (!player)
         return;

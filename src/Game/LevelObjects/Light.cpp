@@ -7,6 +7,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/ContactHelpers.h"
 #include "Game/Player/CamouflageActive.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerStateMachine.h"
 
 void Light::InitActiv()
@@ -29,7 +30,7 @@ void Light::HandleCollisionStarted(OnCollisionStarted* event)
     Collider* own = mCollider.Get();
     if (!TouchesGroup(event, "player") || !is_active || (own && own->isGhost) || CamouflageActive)
         return;
-    GameObject* player = FindObjectByName("player");
+    GameObject* player = PlayerContext::Instance().Player();
     if (player && player->mTransform)
         player->mTransform->mPosition = PlayerStateMachine::LastCheckpointPosition;
 }

@@ -5,6 +5,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Game/Player/CamouflageActive.h"
 #include "Game/Player/HeadComponent.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/UI/AlphaBlink.h"
 
 namespace
@@ -20,7 +21,7 @@ void SetAlpha(GameObject* object, float alpha)
 void CamouflageComponent::Initialize()
 {
     mPlayer = mOwner;
-    mHead = FindObjectByName("PlayerHead");
+    mHead = PlayerContext::Instance().Head();
     mAlpha = 0.5f;
 }
 
@@ -35,7 +36,7 @@ void CamouflageComponent::Update()
     if (auto* head = player->GetComponent<HeadComponent>(); head && head->mHideAll)
         return;
     if (!mHead)
-        mHead = FindObjectByName("PlayerHead");
+        mHead = PlayerContext::Instance().Head();
     CamouflageActive = mActive;
     SetAlpha(player, mActive ? mAlpha : 1.0f);
     // Uncamouflaged, the head's alpha is the HeadComponent's: it hides the head while the tongue is out.

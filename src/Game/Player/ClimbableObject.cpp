@@ -6,6 +6,7 @@
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/CeilingClimbStates.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/WallClimbStates.h"
 
@@ -30,7 +31,7 @@ bool TouchesPlayer(const CollisionEvent* event)
 void ClimbableObject::Initialize()
 {
     mSurface = mOwner;
-    mPlayer = FindObjectByName("player");
+    mPlayer = PlayerContext::Instance().Player();
     mOwner->mEvents.RegisterHandler(this, &ClimbableObject::OnTouch);
     mOwner->mEvents.RegisterHandler(this, &ClimbableObject::OnPersisted);
     mOwner->mEvents.RegisterHandler(this, &ClimbableObject::OnEnded);
@@ -43,13 +44,13 @@ void ClimbableObject::Initialize()
 void ClimbableObject::Update()
 {
     if (!mPlayer)
-        mPlayer = FindObjectByName("player");
+        mPlayer = PlayerContext::Instance().Player();
 }
 
 void ClimbableObject::OnTouch(OnCollisionStarted* event)
 {
     if (!mPlayer)
-        mPlayer = FindObjectByName("player");
+        mPlayer = PlayerContext::Instance().Player();
     GameObject* player = mPlayer.Get();
     if (!player || !TouchesPlayer(event))
         return;

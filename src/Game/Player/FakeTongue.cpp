@@ -6,6 +6,7 @@
 #include "Engine/Physics/CollisionEvent.h"
 #include "Game/Player/FlyComponent.h"
 #include "Game/Player/InGroup.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/TongueComponent.h"
 #include "Game/Player/TongueInput.h"
 #include "Game/Player/TongueSprites.h"
@@ -26,7 +27,7 @@ FakeTongue::~FakeTongue()
     if (!grabbed)
         return;
     // Level teardown destroys everything at once: only a live tongue takes the fly.
-    if (GameObject* tongue = FindObjectByName("Tongue"))
+    if (GameObject* tongue = PlayerContext::Instance().Tongue())
         if (auto* component = tongue->GetComponent<TongueComponent>())
             component->mGrabbed = grabbed;
 }

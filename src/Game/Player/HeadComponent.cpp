@@ -9,6 +9,7 @@
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/CamouflageActive.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueComponent.h"
 #include "Game/StateMachine/State.h"
@@ -158,7 +159,7 @@ void HeadComponent::Update()
 
     if (!mHead)
     {
-        mHead = FindObjectByName("PlayerHead");
+        mHead = PlayerContext::Instance().Head();
         if (GameObject* head = mHead.Get())
         {
             if (Graphics::AnimComp* anim = AnimOf(head))
@@ -179,7 +180,7 @@ void HeadComponent::Update()
     }
     if (!mThrowHead)
     {
-        mThrowHead = FindObjectByName("ThrowHead");
+        mThrowHead = PlayerContext::Instance().Mouth();
         if (GameObject* throwHead = mThrowHead.Get(); throwHead && throwHead->mTransform)
             throwHead->mTransform->mZorder = 15.0f;
     }
@@ -224,7 +225,7 @@ void HeadComponent::Update()
     if (mMirrorPlayerAlpha || CamouflageActive)
         SetAlpha(head, playerAlpha);
 
-    GameObject* tongue = FindObjectByName("Tongue");
+    GameObject* tongue = PlayerContext::Instance().Tongue();
     if (!tongue || !throwHead)
     {
         mTongueOut = false;

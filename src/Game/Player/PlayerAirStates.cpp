@@ -6,6 +6,7 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/PlayerAudio.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerGroundStates.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueComponent.h"
@@ -164,7 +165,7 @@ void Propulsed_State::OnEnter()
     Machine()->ApplySize(*this, 105.0f, 180.0f, false);
     if (RigidBody* body = Body())
         body->mVelocity = {0.0f, 0.0f};
-    if (GameObject* tongue = FindObjectByName("Tongue"))
+    if (GameObject* tongue = PlayerContext::Instance().Tongue())
         if (auto* component = tongue->GetComponent<TongueComponent>())
             mPropelDirection = component->mDirection;
 }
@@ -180,7 +181,7 @@ void Propulsed_State::OnUpdate()
 {
     PlayerStateMachine* machine = Machine();
     machine->UpdateFacing(Anim());
-    if (FindObjectByName("Tongue"))
+    if (PlayerContext::Instance().Tongue())
     {
         if (RigidBody* body = Body())
             body->mVelocity = mPropelDirection * kPropelSpeed;

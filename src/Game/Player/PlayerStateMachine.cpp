@@ -15,6 +15,7 @@
 #include "Game/Player/DamageState.h"
 #include "Game/Player/PlayerAirStates.h"
 #include "Game/Player/PlayerAudio.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerGroundStates.h"
 #include "Game/Player/TongueAim.h"
 #include "Game/Player/WallClimbStates.h"
@@ -104,7 +105,7 @@ bool ColliderInGroup(const Collider* collider, const std::string& lowerName)
 // On a jump or fall arc: the play camera holds its height meanwhile.
 bool PlayerAirborne()
 {
-    GameObject* player = FindObjectByName("player");
+    GameObject* player = PlayerContext::Instance().Player();
     const auto* machine = player ? player->GetComponent<PlayerStateMachine>() : nullptr;
     if (!machine || !machine->mCurrentState)
         return false;
@@ -335,7 +336,7 @@ void PlayerStateMachine::SetScale(Vec2 scale, bool head)
     if (!head)
         return;
     // Looked up each time: the head may come and go with the level's objects.
-    GameObject* headObject = FindObjectByName("PlayerHead");
+    GameObject* headObject = PlayerContext::Instance().Head();
     if (headObject && headObject->mTransform)
         headObject->mTransform->mScale = scale;
 }

@@ -10,6 +10,7 @@
 #include "Game/Player/CamouflageComponent.h"
 #include "Game/Player/Checkpoint.h"
 #include "Game/Player/HitGrace.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerGroundStates.h"
 #include "Game/Player/PlayerStateMachine.h"
 
@@ -17,7 +18,7 @@
 
 void RespawnPlayer()
 {
-    GameObject* player = FindObjectByName("player");
+    GameObject* player = PlayerContext::Instance().Player();
     PlayerStateMachine* machine = player ? player->GetComponent<PlayerStateMachine>() : nullptr;
     if (machine)
         machine->mInputLocked = false;

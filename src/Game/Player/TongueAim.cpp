@@ -9,6 +9,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/CamouflageActive.h"
 #include "Game/Player/InGroup.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueComponent.h"
 #include "Game/Player/TongueInput.h"
@@ -66,7 +67,7 @@ Collider* TargetColliderAt(Vec2 point, Vec2 mouth)
     return best;
 }
 
-GameObject* Mouth() { return FindObjectByName("ThrowHead"); }
+GameObject* Mouth() { return PlayerContext::Instance().Mouth(); }
 }
 
 float TongueReachLength()
@@ -131,7 +132,7 @@ CursorLook AimCursorLook()
 {
     if (gGamePaused || CamouflageActive)
         return CursorLook::Plain;
-    GameObject* player = FindObjectByName("player");
+    GameObject* player = PlayerContext::Instance().Player();
     const auto* machine = player ? player->GetComponent<PlayerStateMachine>() : nullptr;
     if (!machine || machine->mInputLocked)
         return CursorLook::Plain;

@@ -15,6 +15,7 @@
 #include "Game/Player/HeadComponent.h"
 #include "Game/Player/InGroup.h"
 #include "Game/Player/PlayerAirStates.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueInput.h"
 #include "Game/Player/TongueReach.h"
@@ -79,8 +80,9 @@ TongueComponent::~TongueComponent()
 void TongueComponent::Initialize()
 {
     mTongueObject = mOwner;
-    mPlayer = FindObjectByName("player");
-    mThrowHead = FindObjectByName("ThrowHead");
+    PlayerContext::Instance().AddTongue(mOwner);
+    mPlayer = PlayerContext::Instance().Player();
+    mThrowHead = PlayerContext::Instance().Mouth();
     if (Transform2D* head = T(mThrowHead.Get()))
     {
         mTarget = ShotTarget(head->mPosition);
@@ -132,7 +134,7 @@ void TongueComponent::Update()
         return;
     if (!mThrowHead)
     {
-        mThrowHead = FindObjectByName("ThrowHead");
+        mThrowHead = PlayerContext::Instance().Mouth();
         if (mThrowHead)
         {
             PlaceSprites();
@@ -141,7 +143,7 @@ void TongueComponent::Update()
     }
     mHasGrabbed = static_cast<bool>(mGrabbed);
     if (!mPlayer)
-        mPlayer = FindObjectByName("player");
+        mPlayer = PlayerContext::Instance().Player();
     GrowOrShrink();
     if (mHasGrabbed)
         Carry();

@@ -8,6 +8,7 @@
 #include "Game/Player/CamouflageActive.h"
 #include "Game/Player/CamouflageComponent.h"
 #include "Game/Player/LaunchCamouflageFly.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueComponent.h"
 
@@ -43,7 +44,7 @@ Vec2 ShotTarget(const Vec2& from)
     Vec2 direction = input.mPadAim;
     if (direction.x == 0.0f && direction.y == 0.0f)
     {
-        GameObject* player = FindObjectByName("player");
+        GameObject* player = PlayerContext::Instance().Player();
         auto* anim = player ? player->GetComponent<Graphics::AnimComp>() : nullptr;
         direction = {anim && anim->mFlipped ? -1.0f : 1.0f, 0.0f};
     }
@@ -57,7 +58,7 @@ void HandleTongueInput(GameObject* player)
         return;
 
     if (TeleportModeEnabled && RightClicked())
-        if (GameObject* named = FindObjectByName("player"); named && named->mTransform)
+        if (GameObject* named = PlayerContext::Instance().Player(); named && named->mTransform)
             named->mTransform->mPosition = MouseWorldPosition();
 
     if (GameObject* fly = FlyingFly.Get())
@@ -85,12 +86,12 @@ void HandleTongueInput(GameObject* player)
             FlyingFly = LaunchCamouflageFly(player);
             if (auto* camouflage = player ? player->GetComponent<CamouflageComponent>() : nullptr)
                 camouflage->mActive = false;
-            GameObject* head = FindObjectByName("PlayerHead");
+            GameObject* head = PlayerContext::Instance().Head();
             if (head && head->mTransform)
                 FlyFlightDirection = Normalize(ShotTarget(head->mTransform->mPosition) - head->mTransform->mPosition);
             return;
         }
-        if (!FindObjectByName("Tongue") && TongueReady)
+        if (!PlayerContext::Instance().Tongue() && TongueReady)
         {
             CreateTongue();
             TongueReady = false;

@@ -4,6 +4,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/CollisionEvent.h"
 #include "Game/Player/ClimbableObject.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerStateMachine.h"
 
 void TriggerEnableGloves::Initialize()
@@ -15,7 +16,7 @@ void TriggerEnableGloves::Initialize()
 void TriggerEnableGloves::Update()
 {
     if (!mPlayer)
-        mPlayer = FindObjectByName("Player");
+        mPlayer = PlayerContext::Instance().Player();
 }
 
 void TriggerEnableGloves::OnTouch(OnCollisionStarted* event)

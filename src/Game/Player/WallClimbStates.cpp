@@ -8,6 +8,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/PlayerAirStates.h"
 #include "Game/Player/PlayerAudio.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerGroundStates.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/Player/TongueInput.h"
@@ -94,7 +95,7 @@ void VerticalClimb_State::SetClimbLook(float width, float height, int frames, fl
             anim->CompDelays = *d;
     };
     apply(Anim(), duration, body, &delays);
-    GameObject* headObject = FindObjectByName("PlayerHead");
+    GameObject* headObject = PlayerContext::Instance().Head();
     apply(headObject ? headObject->GetComponent<Graphics::AnimComp>() : nullptr, 1.0f, head, nullptr);
 }
 

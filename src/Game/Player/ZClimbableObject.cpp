@@ -5,6 +5,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/CollisionEvent.h"
 #include "Game/Player/ClimbableObject.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerGroundStates.h"
 #include "Game/Player/ZClimbState.h"
 #include "Game/StateMachine/StateMachine.h"
@@ -12,7 +13,7 @@
 void ZClimbableObject::Initialize()
 {
     mSurface = mOwner;
-    mPlayer = FindObjectByName("player");
+    mPlayer = PlayerContext::Instance().Player();
     mOwner->mEvents.RegisterHandler(this, &ZClimbableObject::OnEnter);
     mOwner->mEvents.RegisterHandler(this, &ZClimbableObject::OnPersisted);
     mOwner->mEvents.RegisterHandler(this, &ZClimbableObject::OnLeave);
@@ -25,7 +26,7 @@ void ZClimbableObject::Initialize()
 void ZClimbableObject::Update()
 {
     if (!mPlayer)
-        mPlayer = FindObjectByName("player");
+        mPlayer = PlayerContext::Instance().Player();
     if (Collider* collider = mOwner->GetComponent<Collider>(); collider && !collider->isGhost)
         collider->isGhost = true;
 }
@@ -33,7 +34,7 @@ void ZClimbableObject::Update()
 StateMachine* ZClimbableObject::TouchingPlayersMachine(const CollisionEvent* event)
 {
     if (!mPlayer)
-        mPlayer = FindObjectByName("player");
+        mPlayer = PlayerContext::Instance().Player();
     GameObject* player = mPlayer.Get();
     if (!player || !TouchesPlayer(event))
         return nullptr;

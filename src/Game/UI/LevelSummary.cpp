@@ -13,6 +13,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/Player/PlayerStateMachine.h"
 #include "Game/UI/HUDManager.h"
 
@@ -162,7 +163,7 @@ void LevelSummary::Update()
 
 void LevelSummary::HoldPlayer()
 {
-    GameObject* player = FindObjectByName("player");
+    GameObject* player = PlayerContext::Instance().Player();
     if (!player)
         return;
     if (auto* machine = player->GetComponent<PlayerStateMachine>())
