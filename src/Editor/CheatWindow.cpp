@@ -4,8 +4,8 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/PlayerContext.h"
-#include "Game/Player/PlayerStateMachine.h"
-#include "Game/Player/TongueInput.h"
+#include "Game/Player/States/PlayerStateMachine.h"
+#include "Game/Player/Tongue/TongueInput.h"
 
 #include <imgui.h>
 

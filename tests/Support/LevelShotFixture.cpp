@@ -10,7 +10,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowEvents.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 
 #include <memory>
 

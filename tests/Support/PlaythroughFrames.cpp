@@ -17,7 +17,7 @@
 #include "Game/LevelObjects/Laser.h"
 #include "Game/LevelObjects/PropulsionActiv.h"
 #include "Game/LevelObjects/TrapDoor.h"
-#include "Game/Player/Checkpoint.h"
+#include "Game/Player/Respawn/Checkpoint.h"
 #include "Game/UI/HUDManager.h"
 #include "Game/UI/LevelSummary.h"
 #include "Support/FrameChecks.h"

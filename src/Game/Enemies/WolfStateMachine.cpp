@@ -10,7 +10,7 @@
 #include "Game/Enemies/EnemyPattern.h"
 #include "Game/LevelObjects/ContactHelpers.h"
 #include "Game/Player/PlayerContext.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 
 #include <cmath>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/ActivObject.h"
 #include "Game/LevelObjects/ContactHelpers.h"
-#include "Game/Player/TongueReach.h"
+#include "Game/Player/Tongue/TongueReach.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/ContactHelpers.h"
 #include "Game/Player/PlayerContext.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 
 namespace
 {

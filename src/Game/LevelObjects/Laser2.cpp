@@ -7,7 +7,7 @@
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/ContactHelpers.h"
-#include "Game/Player/RespawnPlayer.h"
+#include "Game/Player/Respawn/RespawnPlayer.h"
 
 namespace
 {

@@ -6,9 +6,9 @@
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/ContactHelpers.h"
-#include "Game/Player/CamouflageActive.h"
+#include "Game/Player/Head/CamouflageActive.h"
 #include "Game/Player/PlayerContext.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 
 void Light::InitActiv()
 {

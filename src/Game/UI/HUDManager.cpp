@@ -4,7 +4,7 @@
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Levels/Collectibles.h"
 #include "Engine/Objects/GameObject.h"
-#include "Game/Player/CamouflageActive.h"
+#include "Game/Player/Head/CamouflageActive.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Player/PlayerContext.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 #include "Game/UI/HUDManager.h"
 
 #include <algorithm>

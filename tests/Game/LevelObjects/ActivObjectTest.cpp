@@ -13,8 +13,8 @@
 #include "Game/LevelObjects/PropulsionActiv.h"
 #include "Game/LevelObjects/Steam.h"
 #include "Game/LevelObjects/TrapDoor.h"
-#include "Game/Player/CamouflageActive.h"
-#include "Game/Player/DamageState.h"
+#include "Game/Player/Head/CamouflageActive.h"
+#include "Game/Player/States/DamageState.h"
 
 #include "Support/LevelObjectsFixture.h"
 
