@@ -9,8 +9,10 @@
 // still has its name; once it is killed, renamed or destroyed (freeing a level
 // destroys them all) the next call looks again, so a player made later, by a
 // level or by hand, is found. A kept object stays the first match because new
-// objects go to the end of the list. The tongue is never searched for: its TongueComponent announces it
-// when it starts, so the frames without a tongue cost nothing.
+// objects go to the end of the list. The tongue is never searched for: its
+// TongueComponent announces it when it starts, so the frames without a tongue
+// cost nothing. A level without a player (the menus) scans on each call, as
+// before: a player may be made at any time.
 //
 // Usage: if (GameObject* player = PlayerContext::Instance().Player()) ...
 #pragma once
