@@ -18,6 +18,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Globals.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Graphics/GraphicsSystem.h"
@@ -28,7 +29,6 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
 #include "Support/GLFixture.h"
 #include "Support/Playthrough.h"
 

@@ -11,7 +11,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Game/LevelObjects/Activable.h"
 #include "Game/LevelObjects/ActivObject.h"
 #include "Game/LevelObjects/Laser.h"

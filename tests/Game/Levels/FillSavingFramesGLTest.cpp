@@ -5,7 +5,7 @@
 #include "Engine/Core/Globals.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Support/GLFixture.h"
 #include "Support/Playthrough.h"
 
