@@ -219,24 +219,16 @@ bool RunFrame()
     return Application::Instance().mRunning;
 }
 
+bool RunGameFrame()
+{
+    const bool running = RunFrame();
+    GraphicsSystem::Instance().SetClearColor(kClearColor);
+    return running;
+}
+
 void ShutDown()
 {
     StopAllSounds();
     if (SoundSystemExists())
         ShutdownSound();
-}
-
-int RunGame(const StartUpOptions& options)
-{
-    if (!StartUp(options))
-        return 1;
-    bool running = true;
-    while (running)
-    {
-        running = RunFrame();
-        // A black frame set by a level change lasts only until here.
-        GraphicsSystem::Instance().SetClearColor(kClearColor);
-    }
-    ShutDown();
-    return 0;
 }
