@@ -157,9 +157,12 @@ public:
                 mHud = hud;
         }
         for (LeverWatch& watch : mLevers)
-            for (const WeakRef<GameObject>& target : watch.mLever->mTargets)
-                if (ActivObject* driven = target ? target->GetComponent<ActivObject>() : nullptr)
+            for (const ObjectRef& ref : watch.mLever->m_activableCogPaths)
+            {
+                GameObject* target = ref.Get();
+                if (ActivObject* driven = target && target->mAlive ? target->GetComponent<ActivObject>() : nullptr)
                     watch.mTargets.emplace_back(driven, driven->is_active);
+            }
         mLastCount = gCollectedCount;
         mPaused = gGamePaused;
     }
