@@ -16,7 +16,6 @@
 // Usage: LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1920x1080x24" quib_realframes
 #include "FrameStats.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
@@ -27,8 +26,6 @@
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/GameObjectManager.h"
-#include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
 #include "Support/GLFixture.h"
 #include "Support/Playthrough.h"
 
@@ -113,12 +110,7 @@ protected:
     {
         PlaythroughFixture::SetUp();
         ASSERT_TRUE(GraphicsSystem::Instance().mHasContext);
-        Window* window = Application::Instance().mWindow;
-        window->SetSize(kWidth, kHeight);
-        PumpWindowEvents();
-        Application& app = Application::Instance();
-        app.mClientWidth = kWidth;
-        app.mClientHeight = kHeight;
+        SetWindowAndClientSize(kWidth, kHeight);
         GraphicsSystem::Instance().SetClearColor(kClearColor);
     }
 

@@ -11,7 +11,6 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
 #include "Game/LevelObjects/Activable.h"
 #include "Game/LevelObjects/ActivObject.h"
 #include "Game/LevelObjects/Laser.h"
@@ -399,11 +398,7 @@ void PlaythroughFramesFixture::SetUp()
     Window* window = Application::Instance().mWindow;
     mWindowWidth = window->mWidth;
     mWindowHeight = window->mHeight;
-    window->SetSize(kFrameWidth, kFrameHeight);
-    PumpWindowEvents();
-    Application& app = Application::Instance();
-    app.mClientWidth = kFrameWidth;
-    app.mClientHeight = kFrameHeight;
+    SetWindowAndClientSize(kFrameWidth, kFrameHeight);
     GraphicsSystem::Instance().SetClearColor(kClearColor);
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     mFramePrefix = std::string(info->test_suite_name()) + "." + info->name();
@@ -413,12 +408,7 @@ void PlaythroughFramesFixture::TearDown()
 {
     GraphicsSystem::Instance().mBeforeSwap = nullptr;
     GraphicsSystem::Instance().ClearLayers();
-    Window* window = Application::Instance().mWindow;
-    window->SetSize(mWindowWidth, mWindowHeight);
-    PumpWindowEvents();
-    Application& app = Application::Instance();
-    app.mClientWidth = mWindowWidth;
-    app.mClientHeight = mWindowHeight;
+    SetWindowAndClientSize(mWindowWidth, mWindowHeight);
     PlaythroughFixture::TearDown();
 }
 

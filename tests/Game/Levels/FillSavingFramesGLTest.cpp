@@ -5,7 +5,6 @@
 #include "Engine/Core/Globals.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
 #include "Support/GLFixture.h"
 #include "Support/Playthrough.h"
 
@@ -68,10 +67,7 @@ protected:
         Window* window = Application::Instance().mWindow;
         mWindowWidth = window->mWidth;
         mWindowHeight = window->mHeight;
-        window->SetSize(static_cast<float>(GetParam().mWidth), static_cast<float>(GetParam().mHeight));
-        PumpWindowEvents();
-        Application::Instance().mClientWidth = static_cast<float>(GetParam().mWidth);
-        Application::Instance().mClientHeight = static_cast<float>(GetParam().mHeight);
+        SetWindowAndClientSize(static_cast<float>(GetParam().mWidth), static_cast<float>(GetParam().mHeight));
         GraphicsSystem::Instance().SetClearColor(kClearColor);
     }
 
@@ -83,11 +79,7 @@ protected:
         graphics.mSaveFill = true;
         graphics.mBeforeSwap = nullptr;
         graphics.ClearLayers();
-        Window* window = Application::Instance().mWindow;
-        window->SetSize(mWindowWidth, mWindowHeight);
-        PumpWindowEvents();
-        Application::Instance().mClientWidth = mWindowWidth;
-        Application::Instance().mClientHeight = mWindowHeight;
+        SetWindowAndClientSize(mWindowWidth, mWindowHeight);
         PlaythroughFixture::TearDown();
     }
 
