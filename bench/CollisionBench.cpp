@@ -361,6 +361,8 @@ void ShippedLevelStep(benchmark::State& state)
 
 constexpr int kFloorRowFrames = 2000;
 
+namespace
+{
 struct Samples
 {
     std::vector<double> mAll;
@@ -377,6 +379,7 @@ struct Samples
         return mAll[mAll.size() / 2];
     }
 };
+}
 
 void FloorRowStep(benchmark::State& state)
 {
