@@ -16,7 +16,7 @@
 // Usage: LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1920x1080x24" quib_realframes
 #include "FrameStats.h"
 
-#include "Engine/Core/Globals.h"
+#include "Engine/Core/Engine.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Graphics/GraphicsSystem.h"
@@ -111,7 +111,7 @@ protected:
         PlaythroughFixture::SetUp();
         ASSERT_TRUE(GraphicsSystem::Instance().mHasContext);
         SetWindowAndClientSize(kWidth, kHeight);
-        GraphicsSystem::Instance().SetClearColor(kClearColor);
+        RestoreClearColour();
     }
 
     void TearDown() override

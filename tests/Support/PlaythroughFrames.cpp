@@ -1,6 +1,7 @@
 #include "Support/PlaythroughFrames.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Engine.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Graphics/GraphicsSystem.h"
@@ -399,7 +400,7 @@ void PlaythroughFramesFixture::SetUp()
     mWindowWidth = window->mWidth;
     mWindowHeight = window->mHeight;
     SetWindowAndClientSize(kFrameWidth, kFrameHeight);
-    GraphicsSystem::Instance().SetClearColor(kClearColor);
+    RestoreClearColour();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     mFramePrefix = std::string(info->test_suite_name()) + "." + info->name();
 }

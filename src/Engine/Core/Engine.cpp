@@ -219,10 +219,12 @@ bool RunFrame()
     return Application::Instance().mRunning;
 }
 
+void RestoreClearColour() { GraphicsSystem::Instance().SetClearColor(kClearColor); }
+
 bool RunGameFrame()
 {
     const bool running = RunFrame();
-    GraphicsSystem::Instance().SetClearColor(kClearColor);
+    RestoreClearColour();
     return running;
 }
 

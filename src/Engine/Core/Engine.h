@@ -66,8 +66,11 @@ bool StartUp(const StartUpOptions& options);
 // The levelEditorFrame hook on its own, for tests that start the engine in parts.
 void SetLevelEditorHook(bool (*hook)());
 bool RunFrame();
-// RunFrame as the game's loop runs it: the clear colour is the game's again
-// afterwards, so a black frame set by a level change lasts one frame.
+// The game's clear colour (kClearColor) in place again: a level change's black
+// frame leaves black behind.
+void RestoreClearColour();
+// RunFrame as the game's loop runs it, then RestoreClearColour, so the black
+// lasts one frame.
 bool RunGameFrame();
 // F5 and F12; part of RunFrame.
 void HandleDesignerKeys();

@@ -2,7 +2,7 @@
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/SpriteBatch.h"
 #include "Engine/Core/Application.h"
-#include "Engine/Core/Globals.h"
+#include "Engine/Core/Engine.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/Window.h"
 #include "Support/GLFixture.h"
@@ -68,7 +68,7 @@ protected:
         mWindowWidth = window->mWidth;
         mWindowHeight = window->mHeight;
         SetWindowAndClientSize(static_cast<float>(GetParam().mWidth), static_cast<float>(GetParam().mHeight));
-        GraphicsSystem::Instance().SetClearColor(kClearColor);
+        RestoreClearColour();
     }
 
     void TearDown() override
