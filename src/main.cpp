@@ -14,7 +14,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
-#include "Engine/Platform/GLContext.h"
 #include "Engine/Platform/MessageBox.h"
 #include "Engine/Platform/ProgramDirectory.h"
 #include "Engine/Platform/QuitSignals.h"

@@ -13,6 +13,7 @@
 #include "RateSearch.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Graphics/GraphicsSystem.h"
@@ -23,7 +24,6 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/GLContext.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
 
 #include <GL/glew.h>
 

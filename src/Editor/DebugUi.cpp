@@ -7,6 +7,7 @@
 #include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Platform/AtomicFile.h"
 #include "Engine/Platform/Clock.h"
@@ -14,7 +15,6 @@
 #include "Engine/Platform/Cursor.h"
 #include "Engine/Platform/UserDirectory.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
 
 #include <SDL.h>
 #include <imgui.h>

@@ -1,18 +1,8 @@
 #include "Game/ComponentRegistry.h"
 
-#include "Engine/Audio/SoundPlayer.h"
-#include "Engine/Graphics/GraphicsComponents/AnimComp.h"
-#include "Engine/Graphics/GraphicsComponents/Camera.h"
-#include "Engine/Graphics/GraphicsComponents/CameraParallax.h"
-#include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
-#include "Engine/Graphics/GraphicsComponents/LineRenderer.h"
-#include "Engine/Graphics/GraphicsComponents/Renderable.h"
+#include "Engine/Levels/EngineComponents.h"
 #include "Engine/Levels/LevelTextures.h"
 #include "Engine/Objects/ComponentFactory.h"
-#include "Engine/Objects/TestComponents.h"
-#include "Engine/Physics/Collider.h"
-#include "Engine/Physics/RigidBody.h"
-#include "Engine/Physics/Transform2D.h"
 #include "Game/Enemies/BunnyNode.h"
 #include "Game/Enemies/BunnyStateMachine.h"
 #include "Game/Enemies/Detector.h"
@@ -67,27 +57,27 @@ void RegisterAllComponents()
 {
     // The order is part of the data format's history: keep new rows in place.
     ComponentFactory& factory = ComponentFactory::Instance();
-    factory.Register<Test>("class Test");
-    factory.Register<Transform2D>("class Transform2D");
-    factory.Register<Graphics::Renderable>("class Graphics::Renderable");
-    factory.Register<RigidBody>("struct RigidBody");
+    RegisterEngineComponent(EngineComponent::Test);
+    RegisterEngineComponent(EngineComponent::Transform2D);
+    RegisterEngineComponent(EngineComponent::Renderable);
+    RegisterEngineComponent(EngineComponent::RigidBody);
     factory.Register<Pipe>("class Pipe");
-    factory.Register<Graphics::Camera>("class Graphics::Camera");
-    factory.Register<Graphics::AnimComp>("class Graphics::AnimComp");
+    RegisterEngineComponent(EngineComponent::Camera);
+    RegisterEngineComponent(EngineComponent::AnimComp);
     factory.Register<Player>("class Player");
     factory.Register<StateMachine>("class StateMachine");
-    factory.Register<Graphics::CameraParallax>("class Graphics::CameraParallax");
+    RegisterEngineComponent(EngineComponent::CameraParallax);
     factory.Register<PropulsionObject>("class PropulsionObject");
     factory.Register<ClimbableObject>("class ClimbableObject");
     factory.Register<ZClimbableObject>("class ZClimbableObject");
     factory.Register<TongueComponent>("class TongueComponent");
-    factory.Register<Collider>("class Collider");
+    RegisterEngineComponent(EngineComponent::Collider);
     factory.Register<SheepStateMachine>("class SheepStateMachine");
     factory.Register<HeadComponent>("class HeadComponent");
     factory.Register<PlayerStateMachine>("class PlayerStateMachine");
-    factory.Register<Graphics::LineRenderer>("class Graphics::LineRenderer");
+    RegisterEngineComponent(EngineComponent::LineRenderer);
     factory.Register<SlothStateMachine>("class SlothStateMachine");
-    factory.Register<TestPatherino>("class TestPatherino");
+    RegisterEngineComponent(EngineComponent::TestPatherino);
     factory.Register<Detector>("class Detector");
     factory.Register<Checkpoint>("class Checkpoint");
     factory.Register<Activable>("class Activable");
@@ -105,7 +95,7 @@ void RegisterAllComponents()
     factory.Register<ChangeLevelButton>("class ChangeLevelButton");
     factory.Register<CloseButton>("class CloseButton");
     factory.Register<CollectibleComponent>("class CollectibleComponent");
-    factory.Register<Graphics::FontRenderer>("class Graphics::FontRenderer");
+    RegisterEngineComponent(EngineComponent::FontRenderer);
     factory.Register<CamZoom>("class CamZoom");
     factory.Register<LevelChanger>("class LevelChanger");
     factory.Register<BunnyNode>("class BunnyNode");
@@ -119,7 +109,7 @@ void RegisterAllComponents()
     factory.Register<TimerBlink>("class TimerBlink");
     factory.Register<PauseComponent>("class PauseComponent");
     RegisterComponentTextures("class PauseComponent", PauseComponent::Textures());
-    factory.Register<SoundPlayer>("class SoundPlayer");
+    RegisterEngineComponent(EngineComponent::SoundPlayer);
     factory.Register<TriggerOnCollision>("class TriggerOnCollision");
     factory.Register<TriggerEnableGloves>("class TriggerEnableGloves");
     factory.Register<BoolButton>("class BoolButton");

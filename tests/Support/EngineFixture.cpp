@@ -44,6 +44,7 @@ void EngineFixture::SetUp()
     SetClock(&mClock);
     // Unit tests never depend on the machine's audio device.
     SetAudioBackendFactory([] { return std::unique_ptr<AudioBackend>(std::make_unique<RecordingAudio>()); });
+    ConnectEngineLayers();
     RegisterAllComponents();
     ResetEngine();
 }

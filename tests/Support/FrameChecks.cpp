@@ -160,7 +160,7 @@ FramePixels FrameInspector::Redraw(const PixelRect& rect, const std::function<vo
     glScissor(clip.mX0, clip.mY0, std::max(0, clip.mX1 - clip.mX0), std::max(0, clip.mY1 - clip.mY0));
     glViewport(mViewport[0], mViewport[1], mViewport[2], mViewport[3]);
     for (int i = static_cast<int>(graphics.mLayers.size()) - 1; i >= 0; --i)
-        graphics.mLayers[i]->DrawLayer();
+        graphics.DrawLayer(i);
     undo();
     glScissor(box[0], box[1], box[2], box[3]);
     if (!scissor)

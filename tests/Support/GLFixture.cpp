@@ -1,6 +1,7 @@
 #include "Support/GLFixture.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/RenderLayer.h"
@@ -10,7 +11,6 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/GLContext.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
 
 #include <SDL.h>
 

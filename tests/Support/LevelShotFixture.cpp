@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Levels/Level.h"
 #include "Engine/Levels/LevelManager.h"
@@ -9,7 +10,6 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
 #include "Game/Player/PlayerStateMachine.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Support/VirtualController.h"
 
 #include "Engine/Core/Gamepad.h"
-#include "Engine/Platform/WindowEvents.h"
+#include "Engine/Core/WindowEvents.h"
 
 #include <cmath>
 

@@ -9,8 +9,12 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Settings.h"
 #include "Engine/Core/Version.h"
+#include "Engine/Core/WindowEvents.h"
+#include "Engine/Graphics/GraphicsComponents/LineRenderer.h"
 #include "Engine/Graphics/GraphicsSystem.h"
+#include "Engine/Graphics/LevelCameras.h"
 #include "Engine/Graphics/Screenshot.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Levels/LevelLoader.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Levels/LevelTextures.h"
@@ -21,7 +25,6 @@
 #include "Engine/Platform/MessageBox.h"
 #include "Engine/Platform/UserDirectory.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
 
 #include <SDL.h>
 
@@ -68,8 +71,42 @@ void LogControllers()
 
 void SetLevelEditorHook(bool (*hook)()) { gLevelEditorFrame = hook; }
 
+void ReleaseGLContextAndWindow()
+{
+    GraphicsSystem& graphics = GraphicsSystem::Instance();
+    Application& app = Application::Instance();
+    if (graphics.mGLContext)
+    {
+        SDL_GL_MakeCurrent(graphics.mDeviceContext, nullptr);
+        SDL_GL_DeleteContext(graphics.mGLContext);
+    }
+    graphics.SetContext(nullptr, nullptr);
+    if (app.mWindow && app.mWindow->mHandle)
+    {
+        SDL_DestroyWindow(app.mWindow->mHandle);
+        app.mWindow->mHandle = nullptr;
+    }
+    // The display stays open: closing it unloads the driver, and the leak
+    // checker then finds the driver's own allocations unreachable.
+}
+
+void ConnectEngineLayers()
+{
+    ConnectMouseToCameras();
+    ConnectColliderOutlines();
+    ResourceManager::Instance().mBeforeRescan = [] {
+        GraphicsSystem::Instance().ShowBlackFrame();
+        if (SoundSystemExists())
+            ShutdownSound();
+        StartSound(100);
+        ClearTextures();
+        ClearSounds();
+    };
+}
+
 bool StartUp(const StartUpOptions& options)
 {
+    ConnectEngineLayers();
     gLevelEditorFrame = options.hooks.levelEditorFrame;
     if (options.userFiles)
     {

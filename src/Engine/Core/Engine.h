@@ -61,8 +61,18 @@ struct StartUpOptions
 constexpr int kReloadLevelKey = 116;
 constexpr int kScreenshotKey = 123;
 
+// The hooks by which the engine's lower layers reach the higher ones (the
+// mouse to the cameras, colliders to their outlines, the content rescan to
+// the sound and the renderer). StartUp calls it first; tests that start the
+// engine in parts call it themselves. Calling it again changes nothing.
+void ConnectEngineLayers();
 // False when the window or its GL context cannot be had (after one message).
 bool StartUp(const StartUpOptions& options);
+// Deletes the context and destroys the window, so the driver's threads
+// (Mesa's software rasteriser runs several per context) are gone before the
+// process exits: the leak checker stops every thread at exit and must not
+// find one still drawing. Safe to call without a context.
+void ReleaseGLContextAndWindow();
 // The levelEditorFrame hook on its own, for tests that start the engine in parts.
 void SetLevelEditorHook(bool (*hook)());
 bool RunFrame();

@@ -1,6 +1,6 @@
 // Process-wide flags of the frame loop, read and written by many subsystems.
 //
-// gGamePaused is owned by the pause menu, gWindowMinimized by the window layer,
+// gGamePaused is owned by the pause menu, gWindowMinimized by the window events,
 // gShowDebugEditor by the T key; the frame loop only reads them.
 #pragma once
 

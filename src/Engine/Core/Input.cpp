@@ -1,8 +1,5 @@
 #include "Engine/Core/Input.h"
 
-#include "Engine/Core/Application.h"
-#include "Engine/Graphics/GraphicsComponents/Camera.h"
-#include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Messaging/Events.h"
 #include "Engine/Platform/VirtualKeys.h"
@@ -306,15 +303,7 @@ bool Input::IsEntryTriggered(int index) const
     return index >= 0 && index < 256 && mKeys[index] == 2 && !mKeyTaken[index];
 }
 
-Vec2 Input::GetMouseWorldPosition() const
-{
-    const Graphics::Camera* camera = GraphicsSystem::Instance().GetLayerCamera(1);
-    if (!camera)
-        return {0.0f, 0.0f};
-    const Application& app = Application::Instance();
-    return ScreenToWorld(mCursor, app.mClientWidth, app.mClientHeight,
-                         {camera->mScreenSize, camera->mScreenOffset, camera->mPosition, camera->mViewSize});
-}
+Vec2 Input::GetMouseWorldPosition() const { return mCursorToWorld ? mCursorToWorld(mCursor) : Vec2{0.0f, 0.0f}; }
 
 Vec2 ScreenToWorld(const Vec2& c, float, float H, const CameraView& v)
 {

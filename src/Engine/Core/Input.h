@@ -97,6 +97,9 @@ public:
     using PressClaim = bool (*)(const Input& input);
     PressClaim mUiTakesMouse = nullptr;
     PressClaim mUiTakesKeyboard = nullptr;
+    // Client pixels to world units: the cameras' conversion, which the graphics
+    // side connects at start-up (LevelCameras.h); null: the origin.
+    Vec2 (*mCursorToWorld)(const Vec2& cursor) = nullptr;
     bool IsKeyTaken(int index) const { return index >= 0 && index < 256 && mKeyTaken[index]; }
     bool IsMouseTaken(int button) const { return button >= 0 && button < 3 && mMouseTaken[button]; }
 

@@ -135,7 +135,7 @@ void GraphicsSystem::Render()
     }
     const bool planned = mSaveFill && PlanFill(view);
     for (int i = static_cast<int>(mLayers.size()) - 1; i >= 0; --i)
-        mLayers[i]->DrawLayer();
+        DrawLayer(i);
     if (planned)
         mSpriteBatch->EndPlan();
     if (mDebugUiFrame)
@@ -234,6 +234,12 @@ SpriteBatch* GraphicsSystem::Sprites()
 ShaderProgram* GraphicsSystem::GetProgram(int index) const
 {
     return index >= 0 && index < static_cast<int>(mPrograms.size()) ? mPrograms[index].get() : nullptr;
+}
+
+void GraphicsSystem::DrawLayer(int index)
+{
+    mLayers[static_cast<size_t>(index)]->DrawLayer(Sprites(), mBatchSprites, mCullSprites,
+                                                   mLayers.empty() ? nullptr : mLayers[0].get());
 }
 
 RenderLayer* GraphicsSystem::GetLayer(int index) const

@@ -67,6 +67,8 @@ public:
     // The batch that draws the layers' plain sprites (made on first use); null before the quad exists.
     SpriteBatch* Sprites();
     RenderLayer* GetLayer(int index) const;
+    // Draws one of mLayers through this renderer's sprite batch.
+    void DrawLayer(int index);
     Graphics::Camera* GetLayerCamera(int index) const;
 
     std::vector<std::unique_ptr<RenderLayer>> mLayers;

@@ -1,5 +1,7 @@
 #include "Engine/Graphics/LevelCameras.h"
 
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Input.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsComponents/CameraParallax.h"
 #include "Engine/Graphics/GraphicsSystem.h"
@@ -79,3 +81,15 @@ void SetLayerCamera(int layer, Graphics::Camera* camera)
     if (RenderLayer* renderLayer = graphics.GetLayer(layer))
         renderLayer->mCamera = camera;
 }
+
+Vec2 CursorToWorld(const Vec2& cursor)
+{
+    const Graphics::Camera* camera = GraphicsSystem::Instance().GetLayerCamera(1);
+    if (!camera)
+        return {0.0f, 0.0f};
+    const Application& app = Application::Instance();
+    return ScreenToWorld(cursor, app.mClientWidth, app.mClientHeight,
+                         {camera->mScreenSize, camera->mScreenOffset, camera->mPosition, camera->mViewSize});
+}
+
+void ConnectMouseToCameras() { Input::Instance().mCursorToWorld = &CursorToWorld; }

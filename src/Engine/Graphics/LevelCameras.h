@@ -6,9 +6,13 @@
 // camera and a parallax at modifiers 1); the level free forgets them all.
 // Everything here is held weakly: cameras die with their level.
 //
+// The mouse is read through the play layer's camera: CursorToWorld, which
+// ConnectMouseToCameras gives Input at start-up.
+//
 // Usage: GameObject* main = SetUpLevelCameras();  if (Graphics::Camera* c = GetLayerCamera(1)) ...
 #pragma once
 
+#include "Engine/Core/Vector.h"
 #include "Engine/Objects/WeakRef.h"
 
 class GameObject;
@@ -32,3 +36,7 @@ void SetMainCameraTarget(Transform2D* target);
 // The camera of a draw layer, null when none (or the index is outside 0 to 4).
 Graphics::Camera* GetLayerCamera(int layer);
 void SetLayerCamera(int layer, Graphics::Camera* camera);
+
+// Client pixels to world units through the play layer's camera; the origin without one.
+Vec2 CursorToWorld(const Vec2& cursor);
+void ConnectMouseToCameras();

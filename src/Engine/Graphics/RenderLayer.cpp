@@ -2,7 +2,6 @@
 
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
-#include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/SpriteBatch.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
@@ -40,23 +39,21 @@ bool RenderLayer::Contains(const Graphics::Renderable* renderable) const
                        [renderable](const auto& entry) { return entry.Get() == renderable; });
 }
 
-void RenderLayer::DrawLayer()
+void RenderLayer::DrawLayer(SpriteBatch* sprites, bool batchSprites, bool cullSprites, RenderLayer* firstLayer)
 {
     if (!mCamera)
     {
         GameObject* object = GameObjectManager::Instance().CreateObject("camera", true);
         Graphics::Camera* camera = object->AddComponent<Graphics::Camera>();
         mCamera = camera;
-        GraphicsSystem& graphics = GraphicsSystem::Instance();
-        if (!graphics.mLayers.empty())
-            graphics.mLayers[0]->mCamera = camera;
+        if (firstLayer)
+            firstLayer->mCamera = camera;
     }
     Graphics::Camera* camera = mCamera.Get();
     SortByZOrder();
-    GraphicsSystem& graphics = GraphicsSystem::Instance();
-    SpriteBatch* batch = camera ? graphics.Sprites() : nullptr;
+    SpriteBatch* batch = camera ? sprites : nullptr;
     if (batch)
-        batch->Begin(*camera, graphics.mBatchSprites, graphics.mCullSprites);
+        batch->Begin(*camera, batchSprites, cullSprites);
     for (const auto& entry : mRenderables)
     {
         Graphics::Renderable* renderable = entry.Get();

@@ -5,7 +5,11 @@
 // renderables on their GameObjects, so both are held weakly and a destroyed
 // entry is simply skipped (and dropped by RemoveDead).
 //
-// Usage: layer.AddRenderable(renderable); layer.DrawLayer();
+// The renderer hands each draw what it needs (its sprite batch, the batching
+// switches and layer 0, which shares a camera made here), so the layer never
+// reaches back into it.
+//
+// Usage: layer.AddRenderable(renderable); GraphicsSystem::Instance().DrawLayer(index);
 #pragma once
 
 #include "Engine/Objects/WeakRef.h"
@@ -18,6 +22,7 @@ namespace Graphics
 class Camera;
 class Renderable;
 }
+class SpriteBatch;
 
 class RenderLayer
 {
@@ -28,9 +33,10 @@ public:
     void AddRenderable(Graphics::Renderable* renderable);
     // Takes it out of the list if it is there; keeps the order of the rest.
     void RemoveRenderable(const Graphics::Renderable* renderable);
-    // Gives the layer a camera if it has none, sorts by z-order and draws: plain
-    // sprites through the renderer's sprite batch, everything else by its own Draw.
-    void DrawLayer();
+    // Gives the layer a camera if it has none (firstLayer, when given, takes it
+    // too), sorts by z-order and draws: plain sprites through the sprite batch
+    // (when there is one), everything else by its own Draw.
+    void DrawLayer(SpriteBatch* sprites, bool batchSprites, bool cullSprites, RenderLayer* firstLayer);
     // Stable sort by the owners' z-order, ascending.
     void SortByZOrder();
     // Drops killed and destroyed renderables, keeping the order of the rest.

@@ -1,9 +1,6 @@
 #include "Engine/Levels/ResourceManager.h"
 
-#include "Engine/Audio/SoundSystem.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Graphics/GraphicsSystem.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Levels/JsonFile.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/Directory.h"
@@ -26,16 +23,12 @@ const Json::Value& EmptyObject()
 
 void ResourceManager::UpdateResources()
 {
-    GraphicsSystem::Instance().ShowBlackFrame();
+    if (mBeforeRescan)
+        mBeforeRescan();
     mArchetypeFiles.clear();
     mSoundFiles.clear();
     mTextureFiles.clear();
-    if (SoundSystemExists())
-        ShutdownSound();
-    StartSound(100);
-    ClearTextures();
     mArchetypeCache.clear();
-    ClearSounds();
     ListDirectory(kArchetypeDirectory, mArchetypeFiles);
     ListDirectory(kSoundDirectory, mSoundFiles);
     ListDirectory(kTextureDirectory, mTextureFiles);

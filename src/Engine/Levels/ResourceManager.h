@@ -3,7 +3,9 @@
 // file system's order); every later request is checked against these lists,
 // so a name that does not exist is refused without touching the disk.
 // Archetypes are read and cached here; textures and sounds by their own
-// subsystems.
+// subsystems, which sit above this list: the start-up connects mBeforeRescan
+// to them, so each rescan first shows a black frame, restarts the sound and
+// drops the loaded textures and sounds.
 //
 // Usage: const Json::Value& node = ResourceManager::Instance().GetArchetype("DeadPlayer.archetype");
 #pragma once
@@ -39,6 +41,7 @@ public:
     std::map<std::string, Json::Value> mArchetypeCache;
     // How many archetype files were read from disk (each once per rescan).
     int mArchetypeReads = 0;
+    void (*mBeforeRescan)() = nullptr;
 
 private:
     friend class ISingleton<ResourceManager>;

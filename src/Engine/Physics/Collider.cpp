@@ -1,11 +1,12 @@
 #include "Engine/Physics/Collider.h"
 
-#include "Engine/Graphics/GraphicsComponents/LineRenderer.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/RigidBody.h"
 
 #include <cmath>
+
+ColliderOutlineHooks gColliderOutline;
 
 Collider::Collider()
 {
@@ -21,13 +22,8 @@ Collider::~Collider()
 
 void Collider::Initialize()
 {
-    if (mOwner)
-    {
-        auto* lines = mOwner->GetComponent<Graphics::LineRenderer>();
-        if (!lines)
-            lines = mOwner->AddComponent<Graphics::LineRenderer>();
-        lines->mColor = {1.0f, 1.0f, 1.0f, 1.0f};
-    }
+    if (mOwner && gColliderOutline.attach)
+        gColliderOutline.attach(*mOwner);
     if (collisionGroupName.empty())
         collisionGroupName = "default";
     SetCollisionGroup(GetCollisionGroup(collisionGroupName));
@@ -57,7 +53,7 @@ void Collider::Update()
         mBody = mOwner->GetComponent<RigidBody>();
     mShape = (mOwner->mTransform && mOwner->mTransform->mAngle != 0.0f) ? kRotatedBox : kAxisAlignedBox;
 
-    if (auto* lines = mOwner->GetComponent<Graphics::LineRenderer>())
+    if (Component* lines = gColliderOutline.find ? gColliderOutline.find(*mOwner) : nullptr)
     {
         // The box outline: corners turned by the box angle about its centre.
         const WorldBox box = GetWorldBox();
@@ -65,8 +61,8 @@ void Collider::Update()
         const float c = std::cos(box.mAngle);
         const float s = std::sin(box.mAngle);
         auto corner = [&](float x, float y) { return box.mCenter + Vec2{c * x - s * y, s * x + c * y}; };
-        lines->SetOutline(corner(-half.x, half.y), corner(half.x, half.y), corner(-half.x, -half.y),
-                          corner(half.x, -half.y));
+        gColliderOutline.set(*lines, corner(-half.x, half.y), corner(half.x, half.y), corner(-half.x, -half.y),
+                             corner(half.x, -half.y));
     }
 }
 
@@ -74,8 +70,8 @@ void Collider::LateUpdate()
 {
     if (!mOwner)
         return;
-    if (auto* lines = mOwner->GetComponent<Graphics::LineRenderer>())
-        lines->ClearPoints();
+    if (Component* lines = gColliderOutline.find ? gColliderOutline.find(*mOwner) : nullptr)
+        gColliderOutline.clear(*lines);
 }
 
 void Collider::SetCollisionGroup(const CollisionGroup& group)

@@ -10,6 +10,12 @@
 // collider's contacts without any end event. A ghost only overlaps: it is
 // reported but never pushed.
 //
+// Each collider keeps an outline of its box, a line renderer it adds at
+// Initialize, sets in Update and clears in LateUpdate. That renderer is a
+// graphics component, so the graphics side connects the hooks below at
+// start-up (ConnectColliderOutlines, LineRenderer.h); unconnected, a collider
+// keeps no outline.
+//
 // Usage: auto* c = go->AddComponent<Collider>(); c->SetCollisionGroup(GetCollisionGroup("hazard"));
 #pragma once
 
@@ -20,7 +26,20 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Serialization/PropertyList.h"
 
+class GameObject;
 struct RigidBody;
+
+struct ColliderOutlineHooks
+{
+    // Finds the owner's outline or adds one, and makes it white.
+    void (*attach)(GameObject& owner) = nullptr;
+    // The owner's outline; null when it has none.
+    Component* (*find)(const GameObject& owner) = nullptr;
+    // The box corners: top-left, top-right, bottom-left, bottom-right.
+    void (*set)(Component& outline, const Vec2& p1, const Vec2& p2, const Vec2& p3, const Vec2& p4) = nullptr;
+    void (*clear)(Component& outline) = nullptr;
+};
+extern ColliderOutlineHooks gColliderOutline;
 
 inline constexpr int kAxisAlignedBox = 1;
 inline constexpr int kRotatedBox = 4;

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Platform/MessageBox.h"
 #include "Engine/Platform/Window.h"
 
@@ -76,23 +75,4 @@ void* CreateGLContext(SDL_Window* window)
     // Frames are paced by the frame-rate controller, not by the swap.
     SDL_GL_SetSwapInterval(0);
     return context;
-}
-
-void ReleaseGLContextAndWindow()
-{
-    GraphicsSystem& graphics = GraphicsSystem::Instance();
-    Application& app = Application::Instance();
-    if (graphics.mGLContext)
-    {
-        SDL_GL_MakeCurrent(graphics.mDeviceContext, nullptr);
-        SDL_GL_DeleteContext(graphics.mGLContext);
-    }
-    graphics.SetContext(nullptr, nullptr);
-    if (app.mWindow && app.mWindow->mHandle)
-    {
-        SDL_DestroyWindow(app.mWindow->mHandle);
-        app.mWindow->mHandle = nullptr;
-    }
-    // The display stays open: closing it unloads the driver, and the leak
-    // checker then finds the driver's own allocations unreachable.
 }

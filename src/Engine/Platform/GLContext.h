@@ -15,9 +15,3 @@ struct SDL_Window;
 
 // Returns the context made current, or null.
 void* CreateGLContext(SDL_Window* window);
-
-// Deletes the context and destroys the window, so the driver's threads
-// (Mesa's software rasteriser runs several per context) are gone before the
-// process exits: the leak checker stops every thread at exit and must not
-// find one still drawing. Safe to call without a context.
-void ReleaseGLContextAndWindow();

@@ -3,7 +3,7 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Gamepad.h"
 #include "Engine/Core/Input.h"
-#include "Engine/Platform/WindowEvents.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Support/GLFixture.h"
 
 #include <SDL.h>

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Globals.h"
 
+#include "Engine/Core/WindowEvents.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/RenderLayer.h"
@@ -9,7 +10,6 @@
 #include "Engine/Messaging/Events.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/VirtualKeys.h"
-#include "Engine/Platform/WindowEvents.h"
 #include "Support/EngineFixture.h"
 
 #include <SDL.h>

@@ -86,7 +86,7 @@ TEST_F(GraphicsSystemTest, InvisibleAndDisabledAreNotDrawnButStayInTheirLayer)
 
 TEST_F(GraphicsSystemTest, ALayerWithoutCameraGetsACameraObjectSharedWithLayerZero)
 {
-    mGraphics.mLayers[1]->DrawLayer();
+    mGraphics.DrawLayer(1);
     GameObject* cameraObject = GameObjectManager::Instance().mObjects.back().get();
     EXPECT_EQ(cameraObject->mName, "camera");
     ASSERT_NE(cameraObject->mTransform, nullptr);

@@ -4,8 +4,8 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Platform/WindowEvents.h"
 #include "Game/UI/MenuButtons.h"
 #include "Support/GLFixture.h"
 

@@ -1,9 +1,9 @@
 #include "Game/UI/Button.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/WindowEvents.h"
 #include "Engine/Messaging/Events.h"
 #include "Game/UI/MenuButtons.h"
-#include "Engine/Platform/WindowEvents.h"
 #include "Support/UiFixture.h"
 
 #include <SDL.h>

@@ -2,6 +2,8 @@
 
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/Mesh.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Physics/Collider.h"
 
 namespace Graphics
 {
@@ -28,4 +30,21 @@ void LineRenderer::SetOutline(const Vec2& p1, const Vec2& p2, const Vec2& p3, co
     for (const Vec2& p : points)
         mMesh->mPositions[mPointCount++] = p;
 }
+}
+
+void ConnectColliderOutlines()
+{
+    gColliderOutline.attach = [](GameObject& owner) {
+        auto* lines = owner.GetComponent<Graphics::LineRenderer>();
+        if (!lines)
+            lines = owner.AddComponent<Graphics::LineRenderer>();
+        lines->mColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    };
+    gColliderOutline.find = [](const GameObject& owner) -> Component* {
+        return owner.GetComponent<Graphics::LineRenderer>();
+    };
+    gColliderOutline.set = [](Component& outline, const Vec2& p1, const Vec2& p2, const Vec2& p3, const Vec2& p4) {
+        static_cast<Graphics::LineRenderer&>(outline).SetOutline(p1, p2, p3, p4);
+    };
+    gColliderOutline.clear = [](Component& outline) { static_cast<Graphics::LineRenderer&>(outline).ClearPoints(); };
 }

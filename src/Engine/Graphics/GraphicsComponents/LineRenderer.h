@@ -5,6 +5,9 @@
 //
 // Points past the 1024th in one frame are dropped.
 //
+// ConnectColliderOutlines, at start-up, makes these the colliders' outlines
+// (Collider.h).
+//
 // Usage: lines->SetOutline(topLeft, topRight, bottomLeft, bottomRight);
 #pragma once
 
@@ -33,3 +36,5 @@ public:
     uint32_t mPointCount = 0;
 };
 }
+
+void ConnectColliderOutlines();

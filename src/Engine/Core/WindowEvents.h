@@ -5,6 +5,8 @@
 // (from the second one on) update the client size, minimising mutes the
 // master volume and stops updates and drawing, restoring brings both back.
 // F11 and Alt+Enter toggle full screen before anything else sees them.
+// It routes to input, sound, graphics and settings, so it belongs to the
+// application shell, not to the platform layer below them.
 //
 // Usage: PumpWindowEvents();   // frame step: window messages
 #pragma once

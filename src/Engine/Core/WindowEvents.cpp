@@ -1,4 +1,4 @@
-#include "Engine/Platform/WindowEvents.h"
+#include "Engine/Core/WindowEvents.h"
 
 #include "Engine/Audio/SoundSystem.h"
 #include "Engine/Core/Application.h"
