@@ -11,8 +11,6 @@
 #include "Game/LevelObjects/ContactHelpers.h"
 #include "Game/Player/Tongue/TongueReach.h"
 
-#include <algorithm>
-
 Activable::Activable()
 {
     m_name = "Activable";
@@ -31,13 +29,8 @@ void Activable::Initialize()
     SubscribeOnce(mOwner, Messaging::KeyOf<OnCollisionPersisted>());
     SubscribeOnce(mOwner, Messaging::KeyOf<OnCollisionEnded>());
 
-    mTargets.clear();
     for (ObjectRef& ref : m_activableCogPaths)
-    {
         ref = ObjectRef(ref.mId);
-        if (GameObject* target = ResolveTarget(&ref - m_activableCogPaths.data()))
-            mTargets.push_back(target);
-    }
     mIsOn = original;
     GetTexture(m_textname_off);
     GetTexture(m_textname);
@@ -119,10 +112,6 @@ void Activable::Update()
 
 void Activable::LateUpdate()
 {
-    std::erase_if(mTargets, [](const WeakRef<GameObject>& target) {
-        GameObject* object = target.Get();
-        return !object || !object->mAlive;
-    });
     for (ObjectRef& ref : m_activableCogPaths)
     {
         GameObject* cached = ref.Get();

@@ -8,7 +8,7 @@
 #include "Engine/Platform/Cursor.h"
 #include "Game/LevelObjects/Activable.h"
 
-#include "Support/StaticBox.h"
+#include "Support/ColliderBox.h"
 #include "Support/TongueFixture.h"
 
 namespace

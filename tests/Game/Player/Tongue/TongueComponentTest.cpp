@@ -15,7 +15,7 @@
 #include "Game/Player/States/PlayerStateMachine.h"
 #include "Game/Player/Tongue/TongueInput.h"
 
-#include "Support/StaticBox.h"
+#include "Support/ColliderBox.h"
 #include "Support/TongueFixture.h"
 
 #include <algorithm>
