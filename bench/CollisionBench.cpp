@@ -21,12 +21,18 @@
 // plays (headless, nobody at the controls), beside the level's object and
 // collider counts, for comparing the scenes above with what the game meets.
 //
+// FloorRowStep/S/M: the first baseline, a row of floor tiles with boxes
+// dropped onto it. kFloorRowFrames whole frames (RunFrame, frame cap off) let
+// the boxes land, timed (frame_us, frame_median_us, frame_worst_us); then the
+// collision step runs back to back with warm caches, one an iteration (step_us,
+// step_median_us, step_worst_us). The median is the figure to compare: on a
+// shared machine the mean carries other programs' stalls.
+//
 // Usage: build/bench/bench/quib_bench --benchmark_filter=Collision --benchmark_counters_tabular=true
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/FrameRateController.h"
 #include "Engine/Levels/LevelHooks.h"
 #include "Engine/Levels/LevelManager.h"
-#include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Broadphase.h"
 #include "Engine/Physics/Collider.h"
@@ -36,13 +42,17 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/ComponentRegistry.h"
 #include "Game/HeadlessStart.h"
+#include "Support/ColliderBox.h"
+#include "Support/WorldReset.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/b2_dynamic_tree.h>
 #include <chipmunk/chipmunk.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,29 +76,12 @@ void StartEngineOnce()
     FRC::FrameRateController::Instance().mLockFrameRate = false;
 }
 
-void ClearWorld()
+// An empty world with the level's collision groups, on the broadphase.
+void ResetScene()
 {
-    GameObjectManager& objects = GameObjectManager::Instance();
-    objects.KillAll();
-    objects.RemoveDead();
-    EventDispatcher::Instance().ClearAll();
-    CollisionSystem& collisions = CollisionSystem::Instance();
-    collisions.ClearColliderLists();
-    collisions.mContacts.clear();
-    collisions.ClearPreviousContacts();
-    collisions.mUseBroadphase = true;
-    ClearCollisionGroups();
+    ResetWorld();
+    CollisionSystem::Instance().mUseBroadphase = true;
     SetUpLevelCollisionGroups();
-}
-
-GameObject* MakeBox(const std::string& name, Vec2 position, Vec2 size, bool isStatic, const char* group)
-{
-    GameObject* object = GameObjectManager::Instance().CreateObject(name, true);
-    object->mTransform->mPosition = position;
-    object->mTransform->mScale = size;
-    object->AddComponent<RigidBody>()->isStatic = isStatic;
-    object->AddComponent<Collider>()->SetCollisionGroup(GetCollisionGroup(group));
-    return object;
 }
 
 // 60% ground tiles, 35% platform tiles in rows of six, 5% wall posts; the moving boxes start above the ground
@@ -96,7 +89,7 @@ GameObject* MakeBox(const std::string& name, Vec2 position, Vec2 size, bool isSt
 std::vector<GameObject*> BuildScene(int statics, int moving)
 {
     StartEngineOnce();
-    ClearWorld();
+    ResetScene();
     std::mt19937 random(42);
     auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
     const int ground = statics * 60 / 100;
@@ -174,7 +167,7 @@ void Simulation(benchmark::State& state)
     state.counters["allpairs_step_us"] = allPairs;
     state.counters["allpairs/step"] = allPairs / broadphaseStep;
     state.counters["contacts"] = contacts;
-    ClearWorld();
+    ResetScene();
 }
 
 // The anchors get exact boxes; each library fattens them its own way.
@@ -339,7 +332,7 @@ void PairQuery(benchmark::State& state)
 
     cpSpatialIndexFree(chipmunkMoving);
     cpSpatialIndexFree(chipmunkStatic);
-    ClearWorld();
+    ResetScene();
 }
 }
 
@@ -350,7 +343,7 @@ void ShippedLevelStep(benchmark::State& state)
     StartEngineOnce();
     const char* level = kShippedLevels[state.range(0)];
     state.SetLabel(level);
-    ClearWorld();
+    ResetScene();
     RequestLevelChange(level);
     ProcessLevelChange();
     GameObjectManager& objects = GameObjectManager::Instance();
@@ -364,7 +357,70 @@ void ShippedLevelStep(benchmark::State& state)
     state.counters["step_us"] = step / static_cast<double>(state.iterations());
     if (Level* current = LevelManager::Instance().mCurrentLevel)
         current->Free();
-    ClearWorld();
+    ResetScene();
+}
+
+constexpr int kFloorRowFrames = 2000;
+
+namespace
+{
+struct Samples
+{
+    std::vector<double> mAll;
+    double Mean() const
+    {
+        return mAll.empty() ? 0.0 : std::accumulate(mAll.begin(), mAll.end(), 0.0) / static_cast<double>(mAll.size());
+    }
+    double Worst() const { return mAll.empty() ? 0.0 : *std::max_element(mAll.begin(), mAll.end()); }
+    double Median()
+    {
+        if (mAll.empty())
+            return 0.0;
+        std::nth_element(mAll.begin(), mAll.begin() + static_cast<std::ptrdiff_t>(mAll.size() / 2), mAll.end());
+        return mAll[mAll.size() / 2];
+    }
+};
+}
+
+void FloorRowStep(benchmark::State& state)
+{
+    StartEngineOnce();
+    ResetScene();
+    const int statics = static_cast<int>(state.range(0));
+    const int moving = static_cast<int>(state.range(1));
+    for (int i = 0; i < statics; ++i)
+        MakeBox("tile" + std::to_string(i), {i * 50.0f, 0.0f}, {50.0f, 50.0f}, true, "Floor");
+    const float spacing = statics * 50.0f / std::max(moving, 1);
+    for (int i = 0; i < moving; ++i)
+        MakeBox("box" + std::to_string(i), {i * spacing + 10.0f, 100.0f + (i % 5) * 60.0f}, {40.0f, 40.0f}, false,
+                "SheepCollisionGroup");
+
+    Samples frames;
+    for (int i = 0; i < kFloorRowFrames; ++i)
+    {
+        const Clock::time_point start = Clock::now();
+        RunFrame();
+        frames.mAll.push_back(Microseconds(start, Clock::now()));
+    }
+    CollisionSystem& collisions = CollisionSystem::Instance();
+    state.counters["contacts"] = static_cast<double>(collisions.mPreviousContacts.size());
+
+    Samples steps;
+    steps.mAll.reserve(static_cast<size_t>(state.max_iterations));
+    for (auto _ : state)
+    {
+        const Clock::time_point start = Clock::now();
+        collisions.Step();
+        collisions.RollOverContacts();
+        steps.mAll.push_back(Microseconds(start, Clock::now()));
+    }
+    state.counters["frame_us"] = frames.Mean();
+    state.counters["frame_median_us"] = frames.Median();
+    state.counters["frame_worst_us"] = frames.Worst();
+    state.counters["step_us"] = steps.Mean();
+    state.counters["step_median_us"] = steps.Median();
+    state.counters["step_worst_us"] = steps.Worst();
+    ResetScene();
 }
 
 BENCHMARK(ShippedLevelStep)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
@@ -376,4 +432,9 @@ BENCHMARK(PairQuery)
     ->Args({10000, 1000})
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorRowStep)
+    ->ArgNames({"static", "moving"})
+    ->Args({3000, 200})
+    ->Iterations(kFloorRowFrames)
     ->Unit(benchmark::kMicrosecond);

@@ -35,8 +35,8 @@
 #include "Game/ComponentRegistry.h"
 #include "Game/HeadlessStart.h"
 #include "Game/Enemies/SheepStateMachine.h"
-#include "Game/Player/CollectibleComponent.h"
-#include "Game/Player/FlyComponent.h"
+#include "Game/Player/Pickups/CollectibleComponent.h"
+#include "Game/Player/Head/FlyComponent.h"
 
 #include <benchmark/benchmark.h>
 #include <json/reader.h>

@@ -1,9 +1,8 @@
 #include "FuzzSupport.h"
 
 #include "Engine/Audio/AudioBackend.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Platform/Clock.h"
-#include "Game/ComponentRegistry.h"
+#include "Game/HeadlessStart.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,11 +69,7 @@ void StartFuzzEngine()
         // The real audio layer, on a device that plays into nothing.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         SetAudioBackendFactory({});
-        StartUpOptions options;
-        options.headless = true;
-        options.hooks.registerAllComponents = &RegisterAllComponents;
-        options.firstLevel.clear();
-        StartUp(options);
+        StartUpHeadless();
         return true;
     }();
     (void)started;

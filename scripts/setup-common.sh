@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: install what is missing, then configure and build.
+# Shared by scripts/run, scripts/test, scripts/bench and tools/make-content: install what is missing, then configure and build.
 # Sourced, not run.
 
 QUIB_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,6 +10,9 @@ QUIB_BUILD_PACKAGES=(
   libjsoncpp-dev libstb-dev libimgui-dev libgtest-dev
   desktop-file-utils
 )
+
+# Only tools/make-content needs these: the art, sound and icon generators' Python and their fonts.
+QUIB_CONTENT_PACKAGES=(python3-pil python3-numpy fonts-dejavu-core)
 
 # Only scripts/bench needs these: Google Benchmark and the libraries we measure against.
 QUIB_BENCH_PACKAGES=(libbenchmark-dev libbox2d-dev libchipmunk-dev libsfml-dev)

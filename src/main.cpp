@@ -11,9 +11,7 @@
 #include "Editor/EditMode.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
-#include "Engine/Core/Globals.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/MessageBox.h"
@@ -66,13 +64,9 @@ int main(int argc, char** argv)
     options.userFiles = true;
     if (!StartUp(options))
         return 1;
-    bool running = true;
-    for (long frame = 1; running; ++frame)
-    {
-        running = RunFrame() && !QuitRequested() && (frameLimit == 0 || frame < frameLimit);
-        // A black frame set by a level change lasts only until here.
-        GraphicsSystem::Instance().SetClearColor(kClearColor);
-    }
+    long frame = 1;
+    while (RunGameFrame() && !QuitRequested() && (frameLimit == 0 || frame < frameLimit))
+        ++frame;
     if (frameLimit > 0)
     {
         const Level* level = LevelManager::Instance().mCurrentLevel;

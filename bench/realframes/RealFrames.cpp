@@ -16,9 +16,7 @@
 // Usage: LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1920x1080x24" quib_realframes
 #include "FrameStats.h"
 
-#include "Engine/Core/Application.h"
-#include "Engine/Core/Globals.h"
-#include "Engine/Core/WindowEvents.h"
+#include "Engine/Core/Engine.h"
 #include "Engine/Graphics/GraphicsComponents/Camera.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Graphics/GraphicsSystem.h"
@@ -28,7 +26,6 @@
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/GameObjectManager.h"
-#include "Engine/Platform/Window.h"
 #include "Support/GLFixture.h"
 #include "Support/Playthrough.h"
 
@@ -113,13 +110,8 @@ protected:
     {
         PlaythroughFixture::SetUp();
         ASSERT_TRUE(GraphicsSystem::Instance().mHasContext);
-        Window* window = Application::Instance().mWindow;
-        window->SetSize(kWidth, kHeight);
-        PumpWindowEvents();
-        Application& app = Application::Instance();
-        app.mClientWidth = kWidth;
-        app.mClientHeight = kHeight;
-        GraphicsSystem::Instance().SetClearColor(kClearColor);
+        SetWindowAndClientSize(kWidth, kHeight);
+        RestoreClearColour();
     }
 
     void TearDown() override

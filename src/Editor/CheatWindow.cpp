@@ -3,8 +3,9 @@
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
-#include "Game/Player/PlayerStateMachine.h"
-#include "Game/Player/TongueInput.h"
+#include "Game/Player/PlayerContext.h"
+#include "Game/Player/States/PlayerStateMachine.h"
+#include "Game/Player/Tongue/TongueInput.h"
 
 #include <imgui.h>
 
@@ -17,7 +18,7 @@ namespace
 {
 Transform2D* PlayerTransform()
 {
-    GameObject* player = FindObjectByName("player");
+    GameObject* player = PlayerContext::Instance().Player();
     return player ? player->mTransform : nullptr;
 }
 

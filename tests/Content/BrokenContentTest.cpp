@@ -26,7 +26,7 @@
 #include "Game/Enemies/SlothStateMachine.h"
 #include "Game/LevelObjects/Dialogue.h"
 #include "Game/LevelObjects/Spawner.h"
-#include "Game/Player/DamageState.h"
+#include "Game/Player/States/DamageState.h"
 #include "Support/Playthrough.h"
 
 #include <json/writer.h>

@@ -6,7 +6,7 @@
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
-#include "Game/Player/TongueInput.h"
+#include "Game/Player/Tongue/TongueInput.h"
 #include "Support/PlayerFixture.h"
 
 namespace

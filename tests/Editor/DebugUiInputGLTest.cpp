@@ -8,7 +8,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/Window.h"
-#include "Game/Player/TongueInput.h"
+#include "Game/Player/Tongue/TongueInput.h"
 #include "Support/GLFixture.h"
 
 #include <SDL.h>

@@ -70,7 +70,7 @@ TEST_F(SlowFrameInputTest, OneClickInASlowFrameTurnsOneDialoguePage)
 {
     StartLevelObjects();
     Steps(2);
-    GameObject* trigger = MakeBox("talk", {3000, 90}, {100, 200}, "Dialogue", true);
+    GameObject* trigger = MakeStaticBox("talk", {3000, 90}, {100, 200}, "Dialogue", true);
     auto* dialogue = trigger->AddComponent<Dialogue>();
     dialogue->StopGame = true;
     dialogue->timeToDisplay = 5.0f;

@@ -34,9 +34,9 @@
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/Window.h"
-#include "Game/Player/DamageState.h"
-#include "Game/Player/PlayerStateMachine.h"
-#include "Game/Player/RespawnPlayer.h"
+#include "Game/Player/States/DamageState.h"
+#include "Game/Player/States/PlayerStateMachine.h"
+#include "Game/Player/Respawn/RespawnPlayer.h"
 #include "Support/GLFixture.h"
 #include "Support/Playthrough.h"
 

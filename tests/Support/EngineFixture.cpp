@@ -9,13 +9,11 @@
 #include "Engine/Core/Globals.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Levels/ResourceManager.h"
-#include "Engine/Messaging/EventDispatcher.h"
-#include "Engine/Objects/GameObjectManager.h"
-#include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Platform/MessageBox.h"
 #include "Game/ComponentRegistry.h"
 #include "Game/HeadlessStart.h"
 #include "Game/LevelObjects/Collectibles.h"
+#include "Support/WorldReset.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,15 +23,7 @@
 
 void ResetEngine()
 {
-    GameObjectManager& objects = GameObjectManager::Instance();
-    objects.KillAll();
-    objects.RemoveDead();
-    EventDispatcher::Instance().ClearAll();
-    CollisionSystem& collisions = CollisionSystem::Instance();
-    collisions.ClearColliderLists();
-    collisions.mContacts.clear();
-    collisions.ClearPreviousContacts();
-    ClearCollisionGroups();
+    ResetWorld();
     LevelManager& levels = LevelManager::Instance();
     levels.mPending = false;
     levels.mNextName = kNoLevelRequested;

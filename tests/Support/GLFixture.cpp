@@ -118,15 +118,20 @@ FramePixels GLFixture::DrawFrame()
     return frame;
 }
 
-bool GLFixture::ResizeWindow(int width, int height)
+void SetWindowAndClientSize(float width, float height)
 {
     Application& app = Application::Instance();
-    app.mWindow->SetSize(static_cast<float>(width), static_cast<float>(height));
+    app.mWindow->SetSize(width, height);
     PumpWindowEvents();
+    app.mClientWidth = width;
+    app.mClientHeight = height;
+}
+
+bool GLFixture::ResizeWindow(int width, int height)
+{
+    SetWindowAndClientSize(static_cast<float>(width), static_cast<float>(height));
     int drawableWidth = 0, drawableHeight = 0;
-    SDL_GL_GetDrawableSize(app.mWindow->mHandle, &drawableWidth, &drawableHeight);
-    app.mClientWidth = static_cast<float>(width);
-    app.mClientHeight = static_cast<float>(height);
+    SDL_GL_GetDrawableSize(Application::Instance().mWindow->mHandle, &drawableWidth, &drawableHeight);
     GraphicsSystem::Instance().RefreshCameras();
     return drawableWidth == width && drawableHeight == height;
 }

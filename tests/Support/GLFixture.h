@@ -36,6 +36,10 @@ protected:
     std::string SaveFrame(const FramePixels& frame, const std::string& name);
 };
 
+// The real window and the client size to width x height, without checking what the
+// window system gave (GLFixture::ResizeWindow checks it and refreshes the cameras).
+void SetWindowAndClientSize(float width, float height);
+
 // The test program's one window and GL context with the renderer started, made by the
 // first caller at that client size; later calls keep it as it is.
 void StartGLWindow(int width, int height);

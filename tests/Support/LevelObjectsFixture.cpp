@@ -1,5 +1,4 @@
 #include "Support/LevelObjectsFixture.h"
-#include "Support/StaticBox.h"
 
 #include "Engine/Core/FrameRateController.h"
 #include "Engine/Messaging/EventDispatcher.h"
@@ -10,12 +9,6 @@
 #include "Engine/Physics/Transform2D.h"
 
 void LevelObjectsFixture::StartLevelObjects(const std::string& level) { StartCourse(level); }
-
-GameObject* LevelObjectsFixture::MakeBox(const std::string& name, Vec2 position, Vec2 size, const std::string& group,
-                                         bool ghost)
-{
-    return MakeStaticBox(name, position, size, group, ghost);
-}
 
 void LevelObjectsFixture::Touch(GameObject* other, GameObject* target)
 {

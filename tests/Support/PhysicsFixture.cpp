@@ -64,17 +64,4 @@ void PhysicsFixture::StartLevel(const std::string& firstLevel)
     StartHeadless(firstLevel);
 }
 
-GameObject* PhysicsFixture::MakeBox(const std::string& name, Vec2 position, Vec2 size, bool isStatic,
-                                    const std::string& group)
-{
-    GameObject* object = GameObjectManager::Instance().CreateObject(name, true);
-    object->mTransform->mPosition = position;
-    object->mTransform->mScale = size;
-    auto* body = object->AddComponent<RigidBody>();
-    body->isStatic = isStatic;
-    auto* collider = object->AddComponent<Collider>();
-    collider->SetCollisionGroup(GetCollisionGroup(group));
-    return object;
-}
-
 Collider* ColliderOf(GameObject* object) { return object->GetComponent<Collider>(); }

@@ -1,6 +1,6 @@
 // PhysicsFixture: an EngineFixture whose collision system starts empty with
-// the level's collision groups registered, plus helpers that build boxes and
-// a component that records the collision events its object receives.
+// the level's collision groups registered, boxes from MakeBox (ColliderBox.h)
+// and a component that records the collision events its object receives.
 //
 // Usage: class MyTest : public PhysicsFixture {};
 //        GameObject* box = MakeBox("box", {0, 100}, {10, 10}, false);
@@ -10,6 +10,7 @@
 #include "Engine/Core/Vector.h"
 #include "Engine/Objects/Component.h"
 #include "Engine/Physics/CollisionEvent.h"
+#include "Support/ColliderBox.h"
 #include "Support/EngineFixture.h"
 
 #include <string>
@@ -45,9 +46,6 @@ protected:
 
     // Starts the engine on a fixture level; the engine registers its own groups.
     void StartLevel(const std::string& firstLevel);
-    // An object with a transform, a body (dynamic unless isStatic) and a collider in the group.
-    GameObject* MakeBox(const std::string& name, Vec2 position, Vec2 size, bool isStatic,
-                        const std::string& group = "default");
 };
 
 Collider* ColliderOf(GameObject* object);

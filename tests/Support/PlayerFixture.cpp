@@ -7,7 +7,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 
 #include <cstring>
 #include <memory>

@@ -9,7 +9,7 @@
 
 #include "Engine/Core/Vector.h"
 #include "Engine/Objects/GameObject.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 #include "Support/EngineFixture.h"
 
 #include <functional>

@@ -1,6 +1,7 @@
 #include "Support/PlaythroughFrames.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Engine.h"
 #include "Engine/Core/Globals.h"
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Graphics/GraphicsSystem.h"
@@ -10,14 +11,13 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Core/WindowEvents.h"
 #include "Game/LevelObjects/Activable.h"
 #include "Game/LevelObjects/ActivObject.h"
 #include "Game/LevelObjects/Collectibles.h"
 #include "Game/LevelObjects/Laser.h"
 #include "Game/LevelObjects/PropulsionActiv.h"
 #include "Game/LevelObjects/TrapDoor.h"
-#include "Game/Player/Checkpoint.h"
+#include "Game/Player/Respawn/Checkpoint.h"
 #include "Game/UI/HUDManager.h"
 #include "Game/UI/LevelSummary.h"
 #include "Support/FrameChecks.h"
@@ -157,9 +157,12 @@ public:
                 mHud = hud;
         }
         for (LeverWatch& watch : mLevers)
-            for (const WeakRef<GameObject>& target : watch.mLever->mTargets)
-                if (ActivObject* driven = target ? target->GetComponent<ActivObject>() : nullptr)
+            for (const ObjectRef& ref : watch.mLever->m_activableCogPaths)
+            {
+                GameObject* target = ref.Get();
+                if (ActivObject* driven = target && target->mAlive ? target->GetComponent<ActivObject>() : nullptr)
                     watch.mTargets.emplace_back(driven, driven->is_active);
+            }
         mLastCount = gCollectedCount;
         mPaused = gGamePaused;
     }
@@ -396,12 +399,8 @@ void PlaythroughFramesFixture::SetUp()
     Window* window = Application::Instance().mWindow;
     mWindowWidth = window->mWidth;
     mWindowHeight = window->mHeight;
-    window->SetSize(kFrameWidth, kFrameHeight);
-    PumpWindowEvents();
-    Application& app = Application::Instance();
-    app.mClientWidth = kFrameWidth;
-    app.mClientHeight = kFrameHeight;
-    GraphicsSystem::Instance().SetClearColor(kClearColor);
+    SetWindowAndClientSize(kFrameWidth, kFrameHeight);
+    RestoreClearColour();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     mFramePrefix = std::string(info->test_suite_name()) + "." + info->name();
 }
@@ -410,12 +409,7 @@ void PlaythroughFramesFixture::TearDown()
 {
     GraphicsSystem::Instance().mBeforeSwap = nullptr;
     GraphicsSystem::Instance().ClearLayers();
-    Window* window = Application::Instance().mWindow;
-    window->SetSize(mWindowWidth, mWindowHeight);
-    PumpWindowEvents();
-    Application& app = Application::Instance();
-    app.mClientWidth = mWindowWidth;
-    app.mClientHeight = mWindowHeight;
+    SetWindowAndClientSize(mWindowWidth, mWindowHeight);
     PlaythroughFixture::TearDown();
 }
 

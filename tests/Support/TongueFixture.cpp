@@ -5,10 +5,10 @@
 #include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
-#include "Game/Player/CamouflageActive.h"
-#include "Game/Player/Checkpoint.h"
-#include "Game/Player/TongueComponent.h"
-#include "Game/Player/TongueInput.h"
+#include "Game/Player/Head/CamouflageActive.h"
+#include "Game/Player/Respawn/Checkpoint.h"
+#include "Game/Player/Tongue/TongueComponent.h"
+#include "Game/Player/Tongue/TongueInput.h"
 
 Vec2 TongueFixture::sCursor{0.0f, 0.0f};
 

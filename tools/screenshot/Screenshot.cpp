@@ -14,7 +14,6 @@
 #include "Engine/Audio/RecordingAudio.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
-#include "Engine/Core/Globals.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Graphics/FrameCapture.h"
 #include "Engine/Graphics/GraphicsSystem.h"
@@ -123,9 +122,8 @@ int main(int argc, char** argv)
             if (!placed)
                 std::fprintf(stderr, "screenshot: %s has no player or no exit\n", level.c_str());
         }
-        if (!RunFrame())
+        if (!RunGameFrame())
             break;
-        graphics.SetClearColor(kClearColor);
     }
     graphics.mBeforeSwap = nullptr;
     ShutDown();

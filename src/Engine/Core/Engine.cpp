@@ -256,24 +256,18 @@ bool RunFrame()
     return Application::Instance().mRunning;
 }
 
+void RestoreClearColour() { GraphicsSystem::Instance().SetClearColor(kClearColor); }
+
+bool RunGameFrame()
+{
+    const bool running = RunFrame();
+    RestoreClearColour();
+    return running;
+}
+
 void ShutDown()
 {
     StopAllSounds();
     if (SoundSystemExists())
         ShutdownSound();
-}
-
-int RunGame(const StartUpOptions& options)
-{
-    if (!StartUp(options))
-        return 1;
-    bool running = true;
-    while (running)
-    {
-        running = RunFrame();
-        // A black frame set by a level change lasts only until here.
-        GraphicsSystem::Instance().SetClearColor(kClearColor);
-    }
-    ShutDown();
-    return 0;
 }

@@ -31,7 +31,7 @@
 // The engine never includes game or editor code: the program passes its
 // component registration, debug-window set-up and level editor as hooks.
 //
-// Usage: StartUp(options); while (RunFrame()) {} ShutDown();
+// Usage: StartUp(options); while (RunGameFrame()) {} ShutDown();
 #pragma once
 
 #include <string>
@@ -76,8 +76,12 @@ void ReleaseGLContextAndWindow();
 // The levelEditorFrame hook on its own, for tests that start the engine in parts.
 void SetLevelEditorHook(bool (*hook)());
 bool RunFrame();
+// The game's clear colour (kClearColor) in place again: a level change's black
+// frame leaves black behind.
+void RestoreClearColour();
+// RunFrame as the game's loop runs it, then RestoreClearColour, so the black
+// lasts one frame.
+bool RunGameFrame();
 // F5 and F12; part of RunFrame.
 void HandleDesignerKeys();
 void ShutDown();
-// StartUp, the loop (setting the clear colour after every frame), ShutDown; returns 0, or 1 when StartUp failed.
-int RunGame(const StartUpOptions& options);

@@ -6,6 +6,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Enemies/EnemyPattern.h"
+#include "Game/Player/PlayerContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +107,7 @@ void BunnyStateMachine::Update()
     if (!mAnim && mOwner)
         mAnim = mOwner->GetComponent<Graphics::AnimComp>();
     if (!mPlayer)
-        mPlayer = FindObjectByName("player");
+        mPlayer = PlayerContext::Instance().Player();
     if (GameObject* player = mPlayer.Get(); player && !mPlayerCamouflage)
         mPlayerCamouflage = Enemies::FindCamouflage(player);
     StateMachine::Update();

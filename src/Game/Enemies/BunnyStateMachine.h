@@ -23,7 +23,7 @@
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Serialization/PropertyList.h"
 #include "Game/Enemies/BunnyNode.h"
-#include "Game/Player/CamouflageComponent.h"
+#include "Game/Player/Head/CamouflageComponent.h"
 #include "Game/StateMachine/AnimState.h"
 #include "Game/StateMachine/StateMachine.h"
 

@@ -5,6 +5,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Game/Enemies/EnemyPattern.h"
 #include "Game/Enemies/SlothStateMachine.h"
+#include "Game/Player/PlayerContext.h"
 
 void Detector::Initialize()
 {
@@ -20,7 +21,7 @@ void Detector::Initialize()
 void Detector::Update()
 {
     if (!mPlayerCamouflage)
-        if (GameObject* player = FindObjectByName("player"))
+        if (GameObject* player = PlayerContext::Instance().Player())
             mPlayerCamouflage = Enemies::FindCamouflage(player);
 }
 

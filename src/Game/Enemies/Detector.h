@@ -9,7 +9,7 @@
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/WeakRef.h"
 #include "Engine/Physics/CollisionEvent.h"
-#include "Game/Player/CamouflageComponent.h"
+#include "Game/Player/Head/CamouflageComponent.h"
 
 #include <string>
 

@@ -9,11 +9,11 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/GameCollisionGroups.h"
-#include "Game/Player/CamouflageActive.h"
-#include "Game/Player/CamouflageComponent.h"
-#include "Game/Player/DamageState.h"
-#include "Game/Player/HitGrace.h"
-#include "Game/Player/RespawnPlayer.h"
+#include "Game/Player/Head/CamouflageActive.h"
+#include "Game/Player/Head/CamouflageComponent.h"
+#include "Game/Player/Respawn/RespawnPlayer.h"
+#include "Game/Player/States/DamageState.h"
+#include "Game/Player/States/HitGrace.h"
 #include "Game/StateMachine/StateMachine.h"
 
 #include <cmath>

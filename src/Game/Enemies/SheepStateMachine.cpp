@@ -7,6 +7,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Enemies/EnemyPattern.h"
+#include "Game/Player/PlayerContext.h"
 
 #include <cmath>
 #include <vector>
@@ -71,7 +72,7 @@ void SheepStateMachine::Initialize()
 void SheepStateMachine::Update()
 {
     if (!mPlayer)
-        mPlayer = FindObjectByName("player");
+        mPlayer = PlayerContext::Instance().Player();
     if (GameObject* player = mPlayer.Get(); player && !mPlayerCamouflage)
         mPlayerCamouflage = Enemies::FindCamouflage(player);
     // The loop was placed where the sheep stood when it started; it walks.

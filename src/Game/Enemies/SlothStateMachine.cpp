@@ -11,6 +11,7 @@
 #include "Game/Enemies/Detector.h"
 #include "Game/Enemies/EnemyPattern.h"
 #include "Game/GameCollisionGroups.h"
+#include "Game/Player/PlayerContext.h"
 
 #include <cmath>
 #include <numeric>
@@ -147,7 +148,7 @@ void SlothStateMachine::Initialize()
 void SlothStateMachine::Update()
 {
     if (!mPlayer)
-        mPlayer = FindObjectByName("player");
+        mPlayer = PlayerContext::Instance().Player();
     StateMachine::Update();
 }
 

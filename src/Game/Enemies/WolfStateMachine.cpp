@@ -11,7 +11,8 @@
 #include "Game/Enemies/EnemyPattern.h"
 #include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ContactHelpers.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/PlayerContext.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 
 #include <cmath>
 #include <vector>
@@ -64,7 +65,7 @@ void WolfStateMachine::Initialize()
 void WolfStateMachine::Update()
 {
     if (!mPlayer)
-        mPlayer = FindObjectByName("player");
+        mPlayer = PlayerContext::Instance().Player();
     if (GameObject* player = mPlayer.Get(); player && !mPlayerCamouflage)
         mPlayerCamouflage = Enemies::FindCamouflage(player);
     if (mCatching)
@@ -84,7 +85,7 @@ void WolfStateMachine::Catch()
 {
     mCatching = true;
     mCatchTimer = 0.0f;
-    GameObject* player = FindObjectByName("player");
+    GameObject* player = PlayerContext::Instance().Player();
     mCaughtAt = player && player->mTransform ? player->mTransform->mPosition : Vec2{0.0f, 0.0f};
     mWolfAt = mOwner && mOwner->mTransform ? mOwner->mTransform->mPosition : Vec2{0.0f, 0.0f};
     if (auto* machine = player ? player->GetComponent<PlayerStateMachine>() : nullptr)
@@ -114,7 +115,7 @@ void Pin(GameObject* object, Vec2 at, bool gravity)
 bool WolfStateMachine::HoldCatch()
 {
     // The respawn turns the player's gravity back on; the wolf keeps its own.
-    Pin(FindObjectByName("player"), mCaughtAt, false);
+    Pin(PlayerContext::Instance().Player(), mCaughtAt, false);
     if (auto* body = mOwner ? mOwner->GetComponent<RigidBody>() : nullptr)
         Pin(mOwner, mWolfAt, body->mAffectedByGravity);
     mCatchTimer += Enemies::FrameDt();
@@ -188,7 +189,7 @@ void Wolf_Idle_State::Init()
     wolf.mInitialPos = wolf.mInitGen;
     if (mWolf && mWolf->mTransform)
         mWolf->mTransform->mPosition = wolf.mInitGen;
-    wolf.mPlayer = FindObjectByName("player");
+    wolf.mPlayer = PlayerContext::Instance().Player();
 }
 
 void Wolf_Idle_State::OnEnter() { mWolfMachine->mAnimTimer = 0.0f; }

@@ -10,9 +10,7 @@
 #include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ActivObject.h"
 #include "Game/LevelObjects/ContactHelpers.h"
-#include "Game/Player/TongueReach.h"
-
-#include <algorithm>
+#include "Game/Player/Tongue/TongueReach.h"
 
 Activable::Activable()
 {
@@ -32,13 +30,8 @@ void Activable::Initialize()
     SubscribeOnce(mOwner, Messaging::KeyOf<OnCollisionPersisted>());
     SubscribeOnce(mOwner, Messaging::KeyOf<OnCollisionEnded>());
 
-    mTargets.clear();
     for (ObjectRef& ref : m_activableCogPaths)
-    {
         ref = ObjectRef(ref.mId);
-        if (GameObject* target = ResolveTarget(&ref - m_activableCogPaths.data()))
-            mTargets.push_back(target);
-    }
     mIsOn = original;
     GetTexture(m_textname_off);
     GetTexture(m_textname);
@@ -122,10 +115,6 @@ void Activable::Update()
 
 void Activable::LateUpdate()
 {
-    std::erase_if(mTargets, [](const WeakRef<GameObject>& target) {
-        GameObject* object = target.Get();
-        return !object || !object->mAlive;
-    });
     for (ObjectRef& ref : m_activableCogPaths)
     {
         GameObject* cached = ref.Get();

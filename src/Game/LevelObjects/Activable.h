@@ -64,7 +64,6 @@ public:
     bool mTimerArmed = false;
     Stopwatch mTimer;
     WeakRef<Graphics::Renderable> mRenderable;
-    std::vector<WeakRef<GameObject>> mTargets;
 
 private:
     // The live object of target i, looked up again by ID when the cache is gone.

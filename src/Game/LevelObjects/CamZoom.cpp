@@ -11,7 +11,8 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/ContactHelpers.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/PlayerContext.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 
 namespace
 {
@@ -35,7 +36,7 @@ float GlideFraction(float elapsed, float length)
 
 void CamZoom::Initialize()
 {
-    mPlayer = FindObjectByName("player");
+    mPlayer = PlayerContext::Instance().Player();
     if (!mOwner)
         return;
     mOwner->mEvents.RegisterHandler(this, &CamZoom::HandleCapture);
@@ -50,7 +51,7 @@ void CamZoom::HandleCapture(OnCollisionStarted*)
 {
     if (mTouchCount == 0)
     {
-        mPlayer = FindObjectByName("player");
+        mPlayer = PlayerContext::Instance().Player();
         GameObject* player = mPlayer.Get();
         if (player)
         {

@@ -15,7 +15,8 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ContactHelpers.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/PlayerContext.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 
 namespace
 {
@@ -49,7 +50,7 @@ void Dialogue::Update()
     if (!mBoxRenderable && mBox)
         mBoxRenderable = mBox->GetComponent<Graphics::Renderable>();
     if (!mPlayer)
-        mPlayer = FindObjectByName("player");
+        mPlayer = PlayerContext::Instance().Player();
     GameObject* player = mPlayer.Get();
     if (!player)
         return;

@@ -2,8 +2,8 @@
 
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/Collider.h"
-#include "Game/Player/DamageState.h"
-#include "Game/Player/HitGrace.h"
+#include "Game/Player/States/DamageState.h"
+#include "Game/Player/States/HitGrace.h"
 #include "Game/StateMachine/StateMachine.h"
 
 void HitPlayer(Collider* playerCollider, GameObject* hazard, bool lethal)

@@ -8,7 +8,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ContactHelpers.h"
-#include "Game/Player/RespawnPlayer.h"
+#include "Game/Player/Respawn/RespawnPlayer.h"
 
 namespace
 {

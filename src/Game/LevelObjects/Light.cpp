@@ -7,8 +7,9 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ContactHelpers.h"
-#include "Game/Player/CamouflageActive.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/Head/CamouflageActive.h"
+#include "Game/Player/PlayerContext.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 
 void Light::InitActiv()
 {
@@ -31,7 +32,7 @@ void Light::HandleCollisionStarted(OnCollisionStarted* event)
     const bool touchesPlayer = event && event->IsGroup(GameGroups::kPlayer.Id());
     if (!touchesPlayer || !is_active || (own && own->isGhost) || CamouflageActive)
         return;
-    GameObject* player = FindObjectByName("player");
+    GameObject* player = PlayerContext::Instance().Player();
     if (player && player->mTransform)
         player->mTransform->mPosition = PlayerStateMachine::LastCheckpointPosition;
 }

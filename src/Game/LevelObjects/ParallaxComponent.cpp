@@ -3,6 +3,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/Player/PlayerContext.h"
 
 WeakRef<GameObject> gParallaxPlayer;
 
@@ -11,12 +12,12 @@ ParallaxComponent::~ParallaxComponent() { gParallaxPlayer.Reset(); }
 void ParallaxComponent::Initialize()
 {
     if (!gParallaxPlayer)
-        gParallaxPlayer = FindObjectByName("player");
+        gParallaxPlayer = PlayerContext::Instance().Player();
 }
 
 void ParallaxComponent::Update()
 {
-    gParallaxPlayer = FindObjectByName("player");
+    gParallaxPlayer = PlayerContext::Instance().Player();
     GameObject* player = gParallaxPlayer.Get();
     if (player && player->mTransform && mOwner && mOwner->mTransform)
         mOwner->mTransform->mPosition = player->mTransform->mPosition;

@@ -4,7 +4,7 @@
 #include "Engine/Messaging/EventDispatcher.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/CollisionEvent.h"
-#include "Game/Player/ClimbableObject.h"
+#include "Game/Player/Climbing/ClimbableObject.h"
 
 AlphaReducer::~AlphaReducer()
 {

@@ -5,6 +5,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Objects/WeakRef.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Game/Player/PlayerContext.h"
 #include "Game/UI/Button.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ Button* Neighbour(const std::vector<std::vector<Button*>>& rows, Button* from, i
     return nullptr;
 }
 
-bool MenuShown() { return gGamePaused || !FindObjectByName("player"); }
+bool MenuShown() { return gGamePaused || !PlayerContext::Instance().Player(); }
 }
 
 void UpdateButtonFocus()

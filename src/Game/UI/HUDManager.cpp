@@ -4,7 +4,7 @@
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Objects/GameObject.h"
 #include "Game/LevelObjects/Collectibles.h"
-#include "Game/Player/CamouflageActive.h"
+#include "Game/Player/Head/CamouflageActive.h"
 
 #include <cmath>
 

@@ -13,7 +13,8 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
 #include "Game/LevelObjects/Collectibles.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/PlayerContext.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 #include "Game/UI/HUDManager.h"
 
 #include <algorithm>
@@ -162,7 +163,7 @@ void LevelSummary::Update()
 
 void LevelSummary::HoldPlayer()
 {
-    GameObject* player = FindObjectByName("player");
+    GameObject* player = PlayerContext::Instance().Player();
     if (!player)
         return;
     if (auto* machine = player->GetComponent<PlayerStateMachine>())

@@ -3,7 +3,7 @@
 #include "Engine/Graphics/GraphicsComponents/AnimComp.h"
 
 #include "Game/Enemies/EnemyFixture.h"
-#include "Game/Player/RespawnPlayer.h"
+#include "Game/Player/Respawn/RespawnPlayer.h"
 
 #include <gtest/gtest.h>
 

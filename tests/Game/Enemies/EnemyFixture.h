@@ -7,9 +7,9 @@
 
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
-#include "Game/Player/CamouflageActive.h"
-#include "Game/Player/CamouflageComponent.h"
-#include "Game/Player/DamageState.h"
+#include "Game/Player/Head/CamouflageActive.h"
+#include "Game/Player/Head/CamouflageComponent.h"
+#include "Game/Player/States/DamageState.h"
 #include "Support/PlayerFixture.h"
 
 #include <string>

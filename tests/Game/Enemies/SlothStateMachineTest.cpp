@@ -5,8 +5,8 @@
 #include "Engine/Physics/Collider.h"
 #include "Game/Enemies/Detector.h"
 #include "Game/Enemies/EnemyFixture.h"
-#include "Game/Player/PlayerGroundStates.h"
-#include "Game/Player/RespawnPlayer.h"
+#include "Game/Player/Respawn/RespawnPlayer.h"
+#include "Game/Player/States/PlayerGroundStates.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "Game/LevelObjects/PropulsionActiv.h"
 #include "Game/LevelObjects/Steam.h"
 #include "Game/LevelObjects/TrapDoor.h"
-#include "Game/Player/CamouflageActive.h"
-#include "Game/Player/DamageState.h"
+#include "Game/Player/Head/CamouflageActive.h"
+#include "Game/Player/States/DamageState.h"
 
 #include "Support/LevelObjectsFixture.h"
 
@@ -39,7 +39,7 @@ public:
     template <typename T>
     T* MakeDriven(const std::string& name, const std::string& group, bool startActive, Vec2 position = {3000, 90})
     {
-        GameObject* object = MakeBox(name, position, {100, 100}, group);
+        GameObject* object = MakeStaticBox(name, position, {100, 100}, group);
         object->AddComponent<Graphics::Renderable>();
         auto* driven = object->template AddComponent<T>();
         driven->original_activate = startActive;
@@ -131,7 +131,7 @@ class SteamTest : public ActivObjectTest
 protected:
     Steam* MakeSteam(bool startActive)
     {
-        GameObject* vent = MakeBox("steam", {3000, 90}, {100, 100}, "hazard");
+        GameObject* vent = MakeStaticBox("steam", {3000, 90}, {100, 100}, "hazard");
         auto* anim = vent->AddComponent<Graphics::AnimComp>();
         anim->CompSprites = 9;
         auto* steam = vent->AddComponent<Steam>();

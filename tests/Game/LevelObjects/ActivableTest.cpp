@@ -29,7 +29,7 @@ protected:
     // A lever made at run time, driving the door with one action.
     Activable* MakeLever(bool toggle, bool timer, bool repeat, float duration)
     {
-        GameObject* lever = MakeBox("extraLever", {3000, 700}, {110, 130}, "activable", true);
+        GameObject* lever = MakeStaticBox("extraLever", {3000, 700}, {110, 130}, "activable", true);
         lever->AddComponent<Graphics::Renderable>();
         auto* activable = lever->AddComponent<Activable>();
         activable->m_activableCogPaths = {ObjectRef(200)};

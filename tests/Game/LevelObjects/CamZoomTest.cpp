@@ -18,7 +18,7 @@ protected:
     {
         StartLevelObjects();
         Steps(2);
-        GameObject* zone = MakeBox("zone", {0, 90}, {200, 200}, "TriggerOnCollision", true);
+        GameObject* zone = MakeStaticBox("zone", {0, 90}, {200, 200}, "TriggerOnCollision", true);
         auto* zoom = zone->AddComponent<CamZoom>();
         zoom->end_pos = {2000, 800};
         zoom->timerZoomOut = 1.0f;

@@ -1,4 +1,4 @@
-#include "Game/Player/CollectibleComponent.h"
+#include "Game/Player/Pickups/CollectibleComponent.h"
 
 #include "Engine/Graphics/GraphicsComponents/FontRenderer.h"
 #include "Engine/Objects/GameObjectManager.h"

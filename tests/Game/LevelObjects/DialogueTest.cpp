@@ -22,7 +22,7 @@ protected:
     {
         StartLevelObjects();
         Steps(2);
-        GameObject* trigger = MakeBox("talk", {3000, 90}, {100, 200}, "Dialogue", true);
+        GameObject* trigger = MakeStaticBox("talk", {3000, 90}, {100, 200}, "Dialogue", true);
         auto* dialogue = trigger->AddComponent<Dialogue>();
         dialogue->StopGame = stop;
         dialogue->timeToDisplay = time;

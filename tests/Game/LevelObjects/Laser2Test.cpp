@@ -19,7 +19,7 @@ protected:
     {
         StartLevelObjects();
         PlayerStateMachine::LastCheckpointPosition = {-700, 90};
-        GameObject* beam = MakeBox("beam", {3000, 90}, {50, 400}, "hazard");
+        GameObject* beam = MakeStaticBox("beam", {3000, 90}, {50, 400}, "hazard");
         beam->AddComponent<Graphics::Renderable>();
         return beam->AddComponent<Laser2>();
     }
@@ -30,7 +30,7 @@ TEST_F(Laser2Test, DeadlyForTheFirstFourSecondsOfEveryTen)
 {
     StartLevelObjects();
     PlayerStateMachine::LastCheckpointPosition = {-700, 90};
-    GameObject* beam = MakeBox("beam", {3000, 90}, {50, 400}, "hazard");
+    GameObject* beam = MakeStaticBox("beam", {3000, 90}, {50, 400}, "hazard");
     beam->AddComponent<Graphics::Renderable>();
     auto* laser = beam->AddComponent<Laser2>();
     struct Phase

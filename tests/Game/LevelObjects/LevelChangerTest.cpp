@@ -17,7 +17,7 @@ class LevelChangerTest : public LevelObjectsFixture
 TEST_F(LevelChangerTest, OnlyThePlayerStartingToTouchRequestsTheLevel)
 {
     StartLevelObjects();
-    GameObject* exit = MakeBox("exit", {3000, 90}, {100, 200}, "Checkpoint", true);
+    GameObject* exit = MakeStaticBox("exit", {3000, 90}, {100, 200}, "Checkpoint", true);
     auto* changer = exit->AddComponent<LevelChanger>();
     changer->levelName = "Level2.level";
     EXPECT_EQ(changer->m_name, "Level Changer");
@@ -38,7 +38,7 @@ TEST_F(LevelChangerTest, OnlyThePlayerStartingToTouchRequestsTheLevel)
 TEST_F(LevelChangerTest, WalkingIntoTheExitLoadsTheNextLevelAtTheEndOfTheFrame)
 {
     StartLevelObjects();
-    GameObject* exit = MakeBox("exit", {200, 90}, {100, 200}, "Checkpoint", true);
+    GameObject* exit = MakeStaticBox("exit", {200, 90}, {100, 200}, "Checkpoint", true);
     // The exit names a fixture level through the data directory.
     exit->AddComponent<LevelChanger>()->levelName = "../../tests/Fixtures/Levels/two-objects.level";
     Hold('D');

@@ -38,7 +38,7 @@ TEST_P(TriggerDespawnLandings, DropEndsOnlyOnItsGroups)
 {
     StartLevelObjects();
     const Landing& landing = GetParam();
-    MakeBox("under", {50000, -200}, {400, 100}, landing.mGroup, landing.mGhost);
+    MakeStaticBox("under", {50000, -200}, {400, 100}, landing.mGroup, landing.mGhost);
     WeakRef<GameObject> drop = Drop({50000, 300});
     Seconds(3.0f);
     if (landing.mEnds)
@@ -77,7 +77,7 @@ TEST_F(TriggerDespawnTest, LifetimeEndsWhatTouchesNothingAndZeroMeansNever)
 TEST_F(TriggerDespawnTest, EmptyGroupListEndsOnAnyCollider)
 {
     StartLevelObjects();
-    MakeBox("under", {50000, -200}, {400, 100}, "hazard");
+    MakeStaticBox("under", {50000, -200}, {400, 100}, "hazard");
     WeakRef<GameObject> drop = Drop({50000, 300});
     drop->GetComponent<TriggerDespawn>()->mGroups.clear();
     Seconds(3.0f);

@@ -3,7 +3,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
-#include "Game/Player/Checkpoint.h"
+#include "Game/Player/Respawn/Checkpoint.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,9 @@
 #include "Engine/Graphics/GraphicsSystem.h"
 #include "Engine/Graphics/SpriteBatch.h"
 #include "Engine/Core/Application.h"
-#include "Engine/Core/Globals.h"
+#include "Engine/Core/Engine.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Core/WindowEvents.h"
 #include "Support/GLFixture.h"
 #include "Support/Playthrough.h"
 
@@ -68,11 +67,8 @@ protected:
         Window* window = Application::Instance().mWindow;
         mWindowWidth = window->mWidth;
         mWindowHeight = window->mHeight;
-        window->SetSize(static_cast<float>(GetParam().mWidth), static_cast<float>(GetParam().mHeight));
-        PumpWindowEvents();
-        Application::Instance().mClientWidth = static_cast<float>(GetParam().mWidth);
-        Application::Instance().mClientHeight = static_cast<float>(GetParam().mHeight);
-        GraphicsSystem::Instance().SetClearColor(kClearColor);
+        SetWindowAndClientSize(static_cast<float>(GetParam().mWidth), static_cast<float>(GetParam().mHeight));
+        RestoreClearColour();
     }
 
     void TearDown() override
@@ -83,11 +79,7 @@ protected:
         graphics.mSaveFill = true;
         graphics.mBeforeSwap = nullptr;
         graphics.ClearLayers();
-        Window* window = Application::Instance().mWindow;
-        window->SetSize(mWindowWidth, mWindowHeight);
-        PumpWindowEvents();
-        Application::Instance().mClientWidth = mWindowWidth;
-        Application::Instance().mClientHeight = mWindowHeight;
+        SetWindowAndClientSize(mWindowWidth, mWindowHeight);
         PlaythroughFixture::TearDown();
     }
 

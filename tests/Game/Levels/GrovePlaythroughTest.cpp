@@ -4,7 +4,7 @@
 #include "Engine/Physics/Transform2D.h"
 #include "Game/Enemies/BunnyStateMachine.h"
 #include "Game/Enemies/SlothStateMachine.h"
-#include "Game/Player/CamouflageComponent.h"
+#include "Game/Player/Head/CamouflageComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 #include "Game/StateMachine/State.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "Game/LevelObjects/Activable.h"
 #include "Game/LevelObjects/CamZoom.h"
 #include "Game/LevelObjects/TrapDoor.h"
-#include "Game/Player/FlyComponent.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/Head/FlyComponent.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 
 #include <gtest/gtest.h>
 

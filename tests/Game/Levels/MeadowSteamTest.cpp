@@ -8,7 +8,7 @@
 
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
-#include "Game/Player/DamageState.h"
+#include "Game/Player/States/DamageState.h"
 #include "Support/RecordingComponents.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
-#include "Game/Player/TongueAim.h"
-#include "Game/Player/TongueComponent.h"
+#include "Game/Player/Tongue/TongueAim.h"
+#include "Game/Player/Tongue/TongueComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Game/LevelObjects/Collectibles.h"
-#include "Game/Player/CamouflageActive.h"
+#include "Game/Player/Head/CamouflageActive.h"
 #include "Support/UiFixture.h"
 
 #include <cmath>

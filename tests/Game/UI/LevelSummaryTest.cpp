@@ -7,7 +7,7 @@
 #include "Engine/Graphics/GraphicsComponents/Renderable.h"
 #include "Engine/Levels/LevelManager.h"
 #include "Engine/Objects/GameObjectManager.h"
-#include "Game/Player/PlayerStateMachine.h"
+#include "Game/Player/States/PlayerStateMachine.h"
 #include "Game/UI/HUDManager.h"
 #include "Support/Playthrough.h"
 

@@ -1,3 +1,0 @@
-#include "Game/Player/CamouflageActive.h"
-
-bool CamouflageActive = false;

@@ -1,0 +1,3 @@
+#include "Game/Player/Head/CamouflageActive.h"
+
+bool CamouflageActive = false;
