@@ -24,7 +24,7 @@ void LevelTest::Load(const std::string& fileName, const std::string& directory)
     GameObject* mainCamera = SetUpLevelCameras();
     if (mainCamera && mainCamera->mTransform)
     {
-        GameObject* player = FindObjectByName("player");
+        GameObject* player = mPlayer.Get();
         const Vec2 start = (player && player->mTransform) ? player->mTransform->mPosition : Vec2{0.0f, 0.0f};
         mainCamera->mTransform->mPosition = start;
         // The view itself starts there too: smoothing from the origin would draw the first frame far off.
@@ -37,7 +37,7 @@ void LevelTest::Load(const std::string& fileName, const std::string& directory)
 
 void LevelTest::Update()
 {
-    GameObject* player = FindObjectByName("player");
+    GameObject* player = mPlayer.Get();
     if (player)
         SetMainCameraTarget(player->mTransform);
     // Every frame, paused or not, so the cursor never keeps a look from before.

@@ -6,6 +6,8 @@
 // Usage: level->Free(); level->Initialize(); level->Load("menu tesk.level", "Data/Levels/");
 #pragma once
 
+#include "Engine/Objects/NamedObject.h"
+
 #include <string>
 
 class Level
@@ -32,4 +34,8 @@ public:
     void Update() override;
     void Free() override;
     void Unload() override {}
+
+private:
+    // What the main camera follows.
+    NamedObject mPlayer{"player"};
 };

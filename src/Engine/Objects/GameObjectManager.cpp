@@ -4,9 +4,7 @@
 
 #include <cctype>
 
-namespace
-{
-bool EqualsIgnoringCase(const std::string& a, const std::string& b)
+bool NamesMatch(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -14,7 +12,6 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
-}
 }
 
 GameObject* GameObjectManager::CreateObject(const std::string& name, bool withTransform)
@@ -26,7 +23,7 @@ GameObject* GameObjectManager::CreateObject(const std::string& name, bool withTr
 GameObject* GameObjectManager::FindObjectByName(const std::string& name) const
 {
     for (const auto& object : mObjects)
-        if (object && object->mAlive && EqualsIgnoringCase(object->mName, name))
+        if (object && object->mAlive && NamesMatch(object->mName, name))
             return object.get();
     return nullptr;
 }

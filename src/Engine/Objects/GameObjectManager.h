@@ -5,7 +5,7 @@
 //
 // Lookups are linear: FindObjectByName compares lower-cased names and returns
 // the first live match; FindObjectById returns the first match, dead or alive.
-// Cache what you find as WeakRef (WeakRef.h).
+// Cache what you find as WeakRef (WeakRef.h), or keep a NamedObject (NamedObject.h).
 //
 // Usage: GameObject* player = GameObjectManager::Instance().FindObjectByName("player");
 #pragma once
@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GameObjectManager : public ISingleton<GameObjectManager>
@@ -36,6 +37,9 @@ private:
     friend class ISingleton<GameObjectManager>;
     GameObjectManager() = default;
 };
+
+// Object names compare byte-wise with ASCII case ignored.
+bool NamesMatch(std::string_view a, std::string_view b);
 
 // Short forms used all over gameplay code.
 inline GameObject* FindObjectByName(const std::string& name)

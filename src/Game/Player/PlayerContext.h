@@ -5,7 +5,7 @@
 // Each answer is the one a name lookup would give (the first live object of
 // that name, case ignored) without scanning the object list every time.
 // Player, head and mouth are looked up by name on first use after a level
-// loads and kept as WeakRef: a kept object is answered while it is alive and
+// loads and kept as NamedObject: a kept object is answered while it is alive and
 // still has its name; once it is killed, renamed or destroyed (freeing a level
 // destroys them all) the next call looks again, so a player made later, by a
 // level or by hand, is found. A kept object stays the first match because new
@@ -18,6 +18,7 @@
 #pragma once
 
 #include "Engine/Core/Singleton.h"
+#include "Engine/Objects/NamedObject.h"
 #include "Engine/Objects/WeakRef.h"
 
 #include <vector>
@@ -39,9 +40,9 @@ private:
     friend class ISingleton<PlayerContext>;
     PlayerContext() = default;
 
-    WeakRef<GameObject> mPlayer;
-    WeakRef<GameObject> mHead;
-    WeakRef<GameObject> mMouth;
+    NamedObject mPlayer{"player"};
+    NamedObject mHead{"PlayerHead"};
+    NamedObject mMouth{"ThrowHead"};
     // In the order they started, which is their order in the object list.
     std::vector<WeakRef<GameObject>> mTongues;
 };

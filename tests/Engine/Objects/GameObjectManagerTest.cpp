@@ -1,5 +1,6 @@
 #include "Engine/Core/Globals.h"
 #include "Engine/Objects/GameObjectManager.h"
+#include "Engine/Objects/NamedObject.h"
 
 #include "Support/EngineFixture.h"
 #include "Support/RecordingComponents.h"
@@ -37,6 +38,30 @@ TEST_F(GameObjectManagerTest, FindObjectByNameIgnoresCaseAndSkipsKilledObjects)
     GameObject* second = mObjects.CreateObject("PlAyEr");
     EXPECT_EQ(mObjects.FindObjectByName("player"), second);
     EXPECT_EQ(mObjects.FindObjectById(first->mId), first) << "ID lookup finds dead objects too";
+}
+
+// A kept lookup must answer exactly what a fresh lookup would, at every step.
+TEST_F(GameObjectManagerTest, ANamedObjectAnswersAsTheLookupDoesThroughKillRenameAndDestruction)
+{
+    NamedObject player{"player"};
+    EXPECT_EQ(player.Get(), nullptr);
+    GameObject* first = mObjects.CreateObject("Player");
+    EXPECT_EQ(player.Get(), first) << "made after the first empty answer";
+    GameObject* second = mObjects.CreateObject("PLAYER");
+    EXPECT_EQ(player.Get(), first) << "the first match stays the answer";
+
+    first->Kill();
+    EXPECT_EQ(player.Get(), second) << "a killed object is no longer the answer";
+    second->mName = "corpse";
+    EXPECT_EQ(player.Get(), nullptr) << "nor a renamed one";
+    second->mName = "player";
+    EXPECT_EQ(player.Get(), second);
+
+    second->Kill();
+    mObjects.RemoveDead();
+    EXPECT_EQ(player.Get(), nullptr) << "nothing left, and nothing destroyed is read";
+    GameObject* third = mObjects.CreateObject("player");
+    EXPECT_EQ(player.Get(), third);
 }
 
 struct PauseCase
