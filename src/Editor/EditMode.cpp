@@ -11,6 +11,7 @@
 #include "Engine/Objects/ComponentFactory.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Engine/Platform/VirtualKeys.h"
 
 #include <imgui.h>
 
@@ -25,13 +26,6 @@
 
 namespace
 {
-constexpr int kShift = 16;
-constexpr int kControl = 17;
-constexpr int kSpace = 32;
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
 constexpr int kDelete = 127;
 // Layers 0 and 1 share the play view; the backdrops keep theirs.
 constexpr int kViewLayers[] = {0, 1};
@@ -238,16 +232,16 @@ void HandleKeys()
     if (ImGuiHasKeyboard())
         return;
     LevelDocument& document = state.mDocument;
-    const bool shift = input.IsPressed(kShift);
-    const bool control = input.IsPressed(kControl);
+    const bool shift = input.IsPressed(VirtualKey::kShift);
+    const bool control = input.IsPressed(VirtualKey::kControl);
     const float step = shift ? 10.0f : 1.0f;
-    if (input.IsEntryTriggered(kLeft))
+    if (input.IsEntryTriggered(VirtualKey::kLeft))
         document.MoveSelection({-step, 0.0f}, false);
-    if (input.IsEntryTriggered(kRight))
+    if (input.IsEntryTriggered(VirtualKey::kRight))
         document.MoveSelection({step, 0.0f}, false);
-    if (input.IsEntryTriggered(kUp))
+    if (input.IsEntryTriggered(VirtualKey::kUp))
         document.MoveSelection({0.0f, step}, false);
-    if (input.IsEntryTriggered(kDown))
+    if (input.IsEntryTriggered(VirtualKey::kDown))
         document.MoveSelection({0.0f, -step}, false);
     if (input.IsEntryTriggered(kDelete))
         document.DeleteSelection();
@@ -287,11 +281,11 @@ void HandleMouse()
     const bool middlePressed = input.mMouse[2] == 2;
     if (state.mGesture == EditorState::Gesture::None && !overPanel)
     {
-        if (middlePressed || (leftPressed && input.IsPressed(kSpace)))
+        if (middlePressed || (leftPressed && input.IsPressed(VirtualKey::kSpace)))
             state.mGesture = EditorState::Gesture::Pan;
         else if (leftPressed)
         {
-            const bool shift = input.IsPressed(kShift);
+            const bool shift = input.IsPressed(VirtualKey::kShift);
             state.mStartWorld = state.mWorld;
             state.mPressCursor = cursor;
             state.mPressed = state.mHovered;
@@ -322,7 +316,7 @@ void HandleMouse()
     }
     else if (state.mGesture == EditorState::Gesture::Move)
     {
-        state.mSnap = input.IsPressed(kControl);
+        state.mSnap = input.IsPressed(VirtualKey::kControl);
         if (leftDown)
             PreviewDrag();
         else
@@ -335,7 +329,7 @@ void HandleMouse()
     }
     else if (state.mGesture == EditorState::Gesture::Rectangle && !leftDown)
     {
-        const bool shift = input.IsPressed(kShift);
+        const bool shift = input.IsPressed(VirtualKey::kShift);
         const bool click = std::fabs(cursor.x - state.mPressCursor.x) < 4.0f &&
                            std::fabs(cursor.y - state.mPressCursor.y) < 4.0f;
         // A click that did not drag selects what it was on (a zone), or clears.

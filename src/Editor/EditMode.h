@@ -23,6 +23,7 @@
 
 #include "Editor/LevelDocument.h"
 #include "Editor/LevelProblems.h"
+#include "Engine/Platform/VirtualKeys.h"
 
 #include <string>
 #include <vector>
@@ -43,4 +44,4 @@ const std::vector<LevelProblem>& EditorProblems();
 // key "component index/property", in window pixels; false when not drawn.
 bool InspectorWidgetRect(const std::string& key, float rect[4]);
 
-constexpr int kEditModeKey = 113;  // F2's key-table entry
+constexpr int kEditModeKey = VirtualKey::kF1 + 1;  // F2

@@ -34,6 +34,8 @@
 // Usage: StartUp(options); while (RunGameFrame()) {} ShutDown();
 #pragma once
 
+#include "Engine/Platform/VirtualKeys.h"
+
 #include <string>
 
 struct GameHooks
@@ -57,9 +59,8 @@ struct StartUpOptions
     bool userFiles = false;
 };
 
-// Key-table entries of F5 and F12.
-constexpr int kReloadLevelKey = 116;
-constexpr int kScreenshotKey = 123;
+constexpr int kReloadLevelKey = VirtualKey::kF1 + 4;  // F5
+constexpr int kScreenshotKey = VirtualKey::kF1 + 11;  // F12
 
 // The hooks by which the engine's lower layers reach the higher ones (the
 // mouse to the cameras, colliders to their outlines, the content rescan to

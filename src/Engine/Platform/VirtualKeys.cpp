@@ -9,7 +9,7 @@ int SdlKeyToVirtualKey(int32_t key)
     if (key >= SDLK_0 && key <= SDLK_9)
         return '0' + (key - SDLK_0);
     if (key >= SDLK_F1 && key <= SDLK_F12)
-        return 112 + (key - SDLK_F1);
+        return VirtualKey::kF1 + (key - SDLK_F1);
     if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
         return 97 + (key - SDLK_KP_1);
     switch (key)
@@ -17,25 +17,25 @@ int SdlKeyToVirtualKey(int32_t key)
     case SDLK_BACKSPACE: return 8;
     case SDLK_TAB: return 9;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
+    case SDLK_KP_ENTER: return VirtualKey::kEnter;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return 16;
+    case SDLK_RSHIFT: return VirtualKey::kShift;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return 17;
+    case SDLK_RCTRL: return VirtualKey::kControl;
     case SDLK_LALT:
     case SDLK_RALT: return 18;
     case SDLK_PAUSE: return 19;
     case SDLK_CAPSLOCK: return 20;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_SPACE: return 32;
+    case SDLK_ESCAPE: return VirtualKey::kEscape;
+    case SDLK_SPACE: return VirtualKey::kSpace;
     case SDLK_PAGEUP: return 33;
     case SDLK_PAGEDOWN: return 34;
     case SDLK_END: return 35;
     case SDLK_HOME: return 36;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
+    case SDLK_LEFT: return VirtualKey::kLeft;
+    case SDLK_UP: return VirtualKey::kUp;
+    case SDLK_RIGHT: return VirtualKey::kRight;
+    case SDLK_DOWN: return VirtualKey::kDown;
     case SDLK_INSERT: return 45;
     case SDLK_DELETE: return 46;
     case SDLK_KP_0: return 96;

@@ -13,6 +13,7 @@
 #include "Engine/Physics/CollisionEvent.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Engine/Platform/VirtualKeys.h"
 #include "Game/GameCollisionGroups.h"
 #include "Game/LevelObjects/ContactHelpers.h"
 #include "Game/Player/PlayerContext.h"
@@ -20,8 +21,6 @@
 
 namespace
 {
-constexpr int kSpaceKey = 32;
-constexpr int kEnterKey = 13;
 constexpr float kBoxZorder = 101.0f;
 // The box sits this fraction of the view height above or below the camera.
 constexpr float kViewDivisor = 2.5f;
@@ -144,8 +143,8 @@ void Dialogue::ShowPage(uint32_t page)
 bool Dialogue::PageInputTriggered() const
 {
     const Input& input = Input::Instance();
-    return input.IsMouseTriggered(0) || input.IsMouseTriggered(1) || input.IsTriggered(kSpaceKey) ||
-           input.IsTriggered(kEnterKey);
+    return input.IsMouseTriggered(0) || input.IsMouseTriggered(1) || input.IsTriggered(VirtualKey::kSpace) ||
+           input.IsTriggered(VirtualKey::kEnter);
 }
 
 void Dialogue::SetPlayerFrozen(bool frozen)

@@ -12,6 +12,7 @@
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Engine/Platform/VirtualKeys.h"
 #include "Game/LevelObjects/Collectibles.h"
 #include "Game/Player/PlayerContext.h"
 #include "Game/Player/States/PlayerStateMachine.h"
@@ -25,8 +26,6 @@ namespace
 {
 LevelSummary* sCurrent = nullptr;
 
-constexpr int kSpace = 32;
-constexpr int kEnter = 13;
 // Under the pause shade and pages (1300 and up), so a pause opened over the
 // summary still reads, and under the HUD in its corners, which stays bright.
 constexpr float kShadeZ = 1200.0f;
@@ -52,7 +51,7 @@ float Sane(float value, float usual, float most) { return value > 0.0f && value 
 bool SkipPressed()
 {
     const Input& input = Input::Instance();
-    return input.IsTriggered('W') || input.IsTriggered(kSpace) || input.IsTriggered(kEnter) ||
+    return input.IsTriggered('W') || input.IsTriggered(VirtualKey::kSpace) || input.IsTriggered(VirtualKey::kEnter) ||
            input.IsMouseTriggered(0);
 }
 

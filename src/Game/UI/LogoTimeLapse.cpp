@@ -3,18 +3,16 @@
 #include "Engine/Core/FrameRateController.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Levels/LevelManager.h"
+#include "Engine/Platform/VirtualKeys.h"
 
 namespace
 {
-constexpr int kEscape = 27;
-constexpr int kEnter = 13;
-constexpr int kSpace = 32;
 
 bool SkipPressed()
 {
     const Input& input = Input::Instance();
-    return input.IsMouseTriggered(0) || input.IsMouseTriggered(1) || input.IsTriggered(kSpace) ||
-           input.IsTriggered(kEnter) || input.IsTriggered(kEscape);
+    return input.IsMouseTriggered(0) || input.IsMouseTriggered(1) || input.IsTriggered(VirtualKey::kSpace) ||
+           input.IsTriggered(VirtualKey::kEnter) || input.IsTriggered(VirtualKey::kEscape);
 }
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Objects/GameObjectManager.h"
 #include "Engine/Physics/Transform2D.h"
+#include "Engine/Platform/VirtualKeys.h"
 #include "Game/UI/MenuButtons.h"
 #include "Game/UI/MenuObjects.h"
 
@@ -12,7 +13,6 @@
 
 namespace
 {
-constexpr int kEscape = 27;
 
 using Kind = MenuButtonKind;
 
@@ -185,7 +185,7 @@ void PauseComponent::ClosePause()
 void PauseComponent::Update()
 {
     ResolvePauseObjects();
-    if (Input::Instance().IsTriggered(kEscape))
+    if (Input::Instance().IsTriggered(VirtualKey::kEscape))
         gGamePaused = !gGamePaused;
     if (gGamePaused && !mWasPaused)
     {
