@@ -35,6 +35,8 @@ namespace
 {
 bool (*gLevelEditorFrame)() = nullptr;
 
+constexpr int kSoundVoices = 100;
+
 // The first lines of a player's log: what a bug report needs to know.
 void OpenUserLog()
 {
@@ -98,7 +100,7 @@ void ConnectEngineLayers()
         GraphicsSystem::Instance().ShowBlackFrame();
         if (SoundSystemExists())
             ShutdownSound();
-        StartSound(100);
+        StartSound(kSoundVoices);
         ClearTextures();
         ClearSounds();
     };
@@ -134,7 +136,7 @@ bool StartUp(const StartUpOptions& options)
     RegisterCollisionGroup("default");
     // The rescan below starts the sound system; starting it here as well only cost time.
     if (gLegacyLoading)
-        StartSound(100);
+        StartSound(kSoundVoices);
     ResourceManager::Instance().UpdateResources();
     LevelManager& levels = LevelManager::Instance();
     if (!levels.mLevels.count("GenericLevel"))
